@@ -60,6 +60,8 @@ std::unique_ptr<QTextDocument> withRulesApart(QTextDocument const& document)
     if (!any)
         return nullptr;
     std::unique_ptr<QTextDocument> copy(document.clone());
+    // A writer that takes the pictures in finds them where the document does.
+    copy->setBaseUrl(document.baseUrl());
     separateRules(copy.get(), RuleContent::Before);
     return copy;
 }
