@@ -5,6 +5,7 @@
 // back to a picture) and the print dialogs. Dialogs are answered as a user would.
 #include "MTools/WholeFile.h"
 #include "TestSupport/ChildNamespace.h"
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/FileDialogDriver.h"
 #include "TestSupport/ModalDriver.h"
 #include "ZEDireroz/dialogs/MessageBox.h"
@@ -36,19 +37,6 @@ namespace {
 constexpr qint64 kMiB = 1024 * 1024;
 // The largest file the window opens, as the docs give it.
 constexpr qint64 kLargestFile = 128 * kMiB;
-
-void writeFile(QString const& path, QByteArray const& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // What a file holds, told by its content: "odt", "html", "txt" or "pdf".
 QString kindOf(QByteArray const& bytes, QString const& text)

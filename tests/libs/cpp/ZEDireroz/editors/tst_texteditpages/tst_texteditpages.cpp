@@ -3,6 +3,7 @@
 // as plain text, and saved as it was read; the words and pictures after a
 // horizontal rule kept in the saved page; a page's pictures found beside it
 // and named there as before.
+#include "TestSupport/FileBytes.h"
 #include "ZEDireroz/editors/TextEdit.h"
 
 #include <QImage>
@@ -17,19 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-void writeFile(QString const& path, QByteArray const& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // ASCII bytes in UTF-16 (width 2) or UTF-32 (width 4) without a mark, each
 // character's byte at the low end of its code unit.
