@@ -1,6 +1,7 @@
 #include "ZEDireroz/editors/TextEdit.h"
 
 #include "ZEDireroz/dialogs/MessageBox.h"
+#include "ZEDireroz/editors/RuleBlocks.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -315,12 +316,26 @@ void TextEdit::setupComboBoxes()
 
 QString TextEdit::html() const
 {
-    return m_pTextEdit->toHtml();
+    std::unique_ptr<QTextDocument> const apart = ZEDireroz::withRulesApart(*m_pTextEdit->document());
+    return apart ? apart->toHtml() : m_pTextEdit->toHtml();
 }
 
 void TextEdit::setHtml(QString const& html)
 {
+    showPage(html);
+    m_fileReadAsPlainText = false;
+}
+
+void TextEdit::showPage(QString const& html)
+{
     m_pTextEdit->setHtml(html);
+    // Moving a rule's content is part of reading the page, not an edit.
+    QTextDocument* const document = m_pTextEdit->document();
+    bool const undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    if (ZEDireroz::separateRules(document, ZEDireroz::RuleContent::After))
+        document->setModified(false);
+    document->setUndoRedoEnabled(undo);
 }
 
 void TextEdit::setCurrentFileName(QString const& fileName)

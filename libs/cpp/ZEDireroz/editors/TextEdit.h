@@ -6,9 +6,11 @@
 //
 // Files: HTML files or plain text are read, up to kMaxTextFileBytes; a file that
 // is plainly not text (an OpenDocument file, a picture, an archive) is refused.
-// OpenDocument text, HTML and plain text are written, chosen by the file name's
-// suffix, always through a save file so that a failed write leaves the old file
-// whole; Save As gives a bare name the suffix .html, which the window reads back. Plain text is written back in
+// A page's pictures are found beside it. OpenDocument text, HTML and plain text
+// are written, chosen by the file name's suffix, except that Save writes a file
+// read as plain text back as plain text; always through a save file so that a
+// failed write leaves the old file whole; Save As gives a bare name the suffix
+// .html, which the window reads back. Plain text is written back in
 // the encoding, byte-order mark and line ends it was read in, with every
 // character; where an edit added characters the encoding cannot hold, the user
 // is asked before the file is saved in UTF-8. PDF goes through a printer set
@@ -37,12 +39,13 @@ public:
     explicit TextEdit(QWidget* parent = nullptr);
     ~TextEdit() override;
 
+    // The document as HTML, with everything a rule's block holds.
     QString html() const;
-    // Replaces the document; the file name and the title stay.
+    // Replaces the document with a page; the file name and the title stay.
     void setHtml(QString const& html);
 
-    // Reads f into the window (an .htm or .html file that looks like rich text
-    // as HTML, any other file as plain text) and names the document after it.
+    // Reads f into the window (an .htm or .html file that is a page as HTML,
+    // any other file as plain text) and names the document after it.
     // False, with nothing changed, when the file is missing, cannot be read,
     // is too large or is not text.
     bool load(QString const& f);
@@ -113,11 +116,14 @@ private:
     void setCurrentFileName(QString const& fileName);
     // load(), telling in *problem (when given) why a file was not read.
     bool loadFile(QString const& f, QString* problem);
+    // Replaces the document with a page, each rule's content in a block of its
+    // own after it, the document unmodified and with nothing to undo.
+    void showPage(QString const& html);
 
-    // Writes the document to path in the format its suffix names, replacing
-    // the file only once the whole document is written; a failure is shown
-    // to the user and returns false.
-    bool writeDocument(QString const& path);
+    // Writes the document to path in the writer's format ("odt", "htm",
+    // "html" or "txt"), replacing the file only once the whole document is
+    // written; a failure is shown to the user and returns false.
+    bool writeDocument(QString const& path, QByteArray const& format);
     // Whether path may be written when the user chose the name chosen: asks
     // before a file is replaced that the file dialog did not ask about.
     bool mayReplace(QString const& chosen, QString const& path);
@@ -149,5 +155,8 @@ private:
     QString m_fileName;
     // How the plain text of the document's file was written down.
     ZEDireroz::PlainTextFormat m_plainTextFormat;
+    // The document's file was read as plain text, whatever its suffix, and
+    // Save writes it back as such.
+    bool m_fileReadAsPlainText = false;
     QTextEdit* m_pTextEdit = nullptr;
 };

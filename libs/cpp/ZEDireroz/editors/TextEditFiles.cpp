@@ -4,7 +4,9 @@
 
 #include "MTools/WholeFile.h"
 #include "ZEDireroz/dialogs/MessageBox.h"
+#include "ZEDireroz/editors/HtmlPage.h"
 #include "ZEDireroz/editors/PlainTextSave.h"
+#include "ZEDireroz/editors/RuleBlocks.h"
 #include "ZEDireroz/editors/TextFileKind.h"
 #include "ZEDireroz/frame/FileDialog.h"
 
@@ -20,8 +22,12 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
+#include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +67,19 @@ QString htmlText(QByteArray const& data)
     return codec->toUnicode(data);
 }
 
+// A page in UTF-16 or UTF-32 need not carry a mark, and the character set it
+// declares cannot be found in its bytes: the plain-text reader tells these
+// encodings by their zero bytes, and the markup is looked for in its text.
+QString pageText(QByteArray const& data)
+{
+    if (data.contains('\0')) {
+        ZEDireroz::PlainText const plain = ZEDireroz::readPlainText(data);
+        if (plain.format.codec.startsWith("UTF-16") || plain.format.codec.startsWith("UTF-32"))
+            return plain.text;
+    }
+    return htmlText(data);
+}
+
 } // namespace
 
 bool TextEdit::load(QString const& f)
@@ -94,9 +113,13 @@ bool TextEdit::loadFile(QString const& f, QString* problem)
     QByteArray const& data = read.bytes;
 
     m_plainTextFormat = ZEDireroz::PlainTextFormat();
-    QString const html = mayHoldHtml(f) ? htmlText(data) : QString();
-    if (!html.isNull() && Qt::mightBeRichText(html)) {
-        m_pTextEdit->setHtml(html);
+    // A page's pictures and links are named from its own folder, not from
+    // the program's working folder; they stay named so in what is saved.
+    m_pTextEdit->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()));
+    QString const html = mayHoldHtml(f) ? pageText(data) : QString();
+    m_fileReadAsPlainText = html.isNull() || !ZEDireroz::looksLikePage(html);
+    if (!m_fileReadAsPlainText) {
+        showPage(html);
     } else {
         // Every byte is decoded, zero bytes included: text after a zero byte
         // must still be there when the file is saved again.
@@ -130,7 +153,9 @@ void TextEdit::slotFileNew()
     if (!maybeSave())
         return;
     m_pTextEdit->clear();
+    m_pTextEdit->document()->setBaseUrl(QUrl());
     m_plainTextFormat = ZEDireroz::PlainTextFormat();
+    m_fileReadAsPlainText = false;
     setCurrentFileName(QString());
 }
 
@@ -156,7 +181,9 @@ bool TextEdit::slotFileSave()
                           .arg(QFileInfo(m_fileName).fileName()));
         return slotFileSaveAs();
     }
-    if (!writeDocument(m_fileName))
+    // A file shown as plain text goes back as plain text: written by its
+    // suffix, a page would show its own source.
+    if (!writeDocument(m_fileName, m_fileReadAsPlainText ? QByteArrayLiteral("txt") : writerFormat(m_fileName)))
         return false;
     m_pTextEdit->document()->setModified(false);
     return true;
@@ -179,13 +206,14 @@ bool TextEdit::slotFileSaveAs()
         return false;
     // The new name is taken only once the document is in the file, so that a
     // failed write never looks saved.
-    if (!writeDocument(fn))
+    if (!writeDocument(fn, writerFormat(fn)))
         return false;
+    m_fileReadAsPlainText = false;
     setCurrentFileName(fn);
     return true;
 }
 
-bool TextEdit::writeDocument(QString const& path)
+bool TextEdit::writeDocument(QString const& path, QByteArray const& format)
 {
     // The writer closes its device when it is done with an OpenDocument file,
     // which a save file does not allow before commit(): the document is
@@ -194,14 +222,17 @@ bool TextEdit::writeDocument(QString const& path)
     QByteArray content;
     // The plain-text form is taken on only once the file holds it.
     ZEDireroz::PlainTextFormat plainTextFormat = m_plainTextFormat;
-    if (writerFormat(path) == "txt") {
+    if (format == "txt") {
         if (!plainTextBytes(path, &plainTextFormat, &content))
             return false;
     } else {
         QBuffer buffer(&content);
         buffer.open(QIODevice::WriteOnly);
-        QTextDocumentWriter writer(&buffer, writerFormat(path));
-        if (!writer.write(m_pTextEdit->document())) {
+        QTextDocumentWriter writer(&buffer, format);
+        // The HTML writer would write a rule's block as a bare rule, without
+        // the words or pictures it holds.
+        std::unique_ptr<QTextDocument> const apart = ZEDireroz::withRulesApart(*m_pTextEdit->document());
+        if (!writer.write(apart ? apart.get() : m_pTextEdit->document())) {
             showFileError(tr("The document could not be saved as %1:\n%2")
                               .arg(shownPath(path), tr("The document could not be converted.")));
             return false;

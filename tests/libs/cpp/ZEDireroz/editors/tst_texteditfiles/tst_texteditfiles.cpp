@@ -5,6 +5,7 @@
 // back to a picture) and the print dialogs. Dialogs are answered as a user would.
 #include "MTools/WholeFile.h"
 #include "TestSupport/ChildNamespace.h"
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/FileDialogDriver.h"
 #include "TestSupport/ModalDriver.h"
 #include "ZEDireroz/dialogs/MessageBox.h"
@@ -36,19 +37,6 @@ namespace {
 constexpr qint64 kMiB = 1024 * 1024;
 // The largest file the window opens, as the docs give it.
 constexpr qint64 kLargestFile = 128 * kMiB;
-
-void writeFile(QString const& path, QByteArray const& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // What a file holds, told by its content: "odt", "html", "txt" or "pdf".
 QString kindOf(QByteArray const& bytes, QString const& text)
@@ -389,33 +377,34 @@ private slots:
         }
     }
 
-    // An opened file is saved back in the format its suffix names.
+    // An opened page is saved back in the format its suffix names; a file read
+    // as plain text is saved as plain text whatever its suffix, so that it
+    // does not become a page or an archive that shows its text.
     void writerBySuffix_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("kind");
-        QTest::addRow("odt") << "letter.odt"
-                             << "odt";
-        QTest::addRow("html") << "letter.html"
-                              << "html";
-        QTest::addRow("htm") << "letter.htm"
-                             << "html";
-        QTest::addRow("txt") << "letter.txt"
-                             << "txt";
-        QTest::addRow("upper-case TXT") << "LETTER.TXT"
-                                        << "txt";
+        QTest::addRow("html") << "letter.html" << QByteArray("<p>first line</p>") << "html";
+        QTest::addRow("htm") << "letter.htm" << QByteArray("<p>first line</p>") << "html";
+        QTest::addRow("txt") << "letter.txt" << QByteArray("first line\n") << "txt";
+        QTest::addRow("upper-case TXT") << "LETTER.TXT" << QByteArray("first line\n") << "txt";
+        QTest::addRow("text named html") << "letter.html" << QByteArray("first line\n") << "txt";
+        QTest::addRow("text named odt") << "letter.odt" << QByteArray("first line\n") << "txt";
     }
     void writerBySuffix()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, kind);
         QString const file = path(name);
-        writeFile(file, "first line\n");
+        writeFile(file, bytes);
         TextEdit window(nullptr);
         QVERIFY(window.load(file));
         QCOMPARE(window.fileName(), file);
         QCOMPARE(window.windowTitle(), name + QStringLiteral("[*] - Rich Text"));
-        typeInto(window, QStringLiteral("second line"));
+        typeInto(window,
+                 kind == QLatin1String("txt") ? QStringLiteral("second line") : QStringLiteral("\nsecond line"));
         QVERIFY(window.isWindowModified());
         QVERIFY(window.slotFileSave());
         QCOMPARE(kindOf(readFile(file), QStringLiteral("first line\nsecond line")), kind);
