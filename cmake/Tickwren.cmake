@@ -26,13 +26,17 @@ set(TW_BUILD_RESOURCE_DIR "${CMAKE_BINARY_DIR}/resources/")
 set(TW_INSTALL_RESOURCE_SUBDIR "${CMAKE_INSTALL_DATADIR}/tickwren")
 
 set(TW_TEST_RUNNER "${CMAKE_SOURCE_DIR}/tests/run-isolated.sh")
+# Where the build keeps the stand-in GL driver that leaks when it is unloaded
+# (tests/TestSupport/leakygl), for tests handing it to the GL library as LIBGL_DRIVERS_PATH.
+set(TW_LEAKY_GL_DRIVER_DIR "${CMAKE_BINARY_DIR}/tests/leaky-gl")
 
-# tw_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s] [XVFB] [SCREEN WIDTHxHEIGHT])
+# tw_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s] [XVFB] [SCREEN WIDTHxHEIGHT] [OPENGL])
 # A Qt Test program registered with CTest. Each run gets its own temporary HOME and
 # XDG folders (see tests/run-isolated.sh), the offscreen platform unless XVFB or
 # SCREEN (a virtual X display of that size) is given, and the build tree's resource folder.
+# On the X display no OpenGL driver is loaded unless OPENGL says the test draws with OpenGL.
 function(tw_add_test name)
-  cmake_parse_arguments(T "XVFB" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;OPENGL" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(TW_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
     # A test's own code is glue around the libraries it drives (they keep -O1);
@@ -42,13 +46,16 @@ function(tw_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   # Helpers that tests of every library share: "TestSupport/<Helper>.h".
   target_link_libraries(${name} PRIVATE TestSupport)
+  set(runner ${TW_TEST_RUNNER})
   if(T_SCREEN)
-    add_test(NAME ${name} COMMAND ${TW_TEST_RUNNER} --xvfb=${T_SCREEN} $<TARGET_FILE:${name}>)
+    list(APPEND runner --xvfb=${T_SCREEN})
   elseif(T_XVFB)
-    add_test(NAME ${name} COMMAND ${TW_TEST_RUNNER} --xvfb $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${TW_TEST_RUNNER} $<TARGET_FILE:${name}>)
+    list(APPEND runner --xvfb)
   endif()
+  if(T_OPENGL)
+    list(APPEND runner --opengl)
+  endif()
+  add_test(NAME ${name} COMMAND ${runner} $<TARGET_FILE:${name}>)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -73,7 +80,7 @@ function(tw_add_language_runs name)
     string(REPLACE "," "_" suffix "${group}")
     add_test(NAME ${name}_${suffix} COMMAND ${TW_TEST_RUNNER} --xvfb=${L_SCREEN} $<TARGET_FILE:${name}>)
     set_tests_properties(${name}_${suffix} PROPERTIES TIMEOUT ${L_TIMEOUT} ENVIRONMENT
-      "TICKWREN_RESOURCE_DIR=${TW_BUILD_RESOURCE_DIR};TW_SOURCE_DIR=${CMAKE_SOURCE_DIR};QT_XCB_GL_INTEGRATION=none;TW_LAYOUT_LANGUAGES=${group}")
+      "TICKWREN_RESOURCE_DIR=${TW_BUILD_RESOURCE_DIR};TW_SOURCE_DIR=${CMAKE_SOURCE_DIR};TW_LAYOUT_LANGUAGES=${group}")
   endforeach()
 endfunction()
 

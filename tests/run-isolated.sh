@@ -2,15 +2,21 @@
 # Runs one test program with a private HOME and private XDG folders, so that no
 # test reads or writes a user's real settings. With --xvfb the program gets its
 # own virtual X display (1280x1024, or the size given as --xvfb=WIDTHxHEIGHT);
-# otherwise it runs on Qt's offscreen platform.
+# otherwise it runs on Qt's offscreen platform. On the X display the program
+# loads no OpenGL driver unless --opengl says that it draws with OpenGL.
 set -euo pipefail
 
 use_xvfb=0
 xvfb_size=1280x1024
-case "${1:-}" in
-  --xvfb) use_xvfb=1; shift ;;
-  --xvfb=*) use_xvfb=1; xvfb_size="${1#--xvfb=}"; shift ;;
-esac
+use_opengl=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --xvfb) use_xvfb=1; shift ;;
+    --xvfb=*) use_xvfb=1; xvfb_size="${1#--xvfb=}"; shift ;;
+    --opengl) use_opengl=1; shift ;;
+    *) break ;;
+  esac
+done
 
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/tickwren-test.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
@@ -44,12 +50,25 @@ if [ $use_xvfb -eq 1 ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
   unset QT_QPA_PLATFORM
   export QT_QPA_PLATFORM=xcb
+  # By default the X platform loads its GLX integration, and with it the
+  # machine's GL driver, as soon as a window is made, whether or not anything
+  # draws with OpenGL. A software driver may keep memory that only its own data
+  # points to and be unloaded before the leak check, which then reports the
+  # block from an unknown module; whether it does depends on the Mesa release
+  # and the processor. Widgets drawn in software need none of it.
+  if [ $use_opengl -eq 1 ]; then
+    unset QT_XCB_GL_INTEGRATION
+  else
+    export QT_XCB_GL_INTEGRATION=none
+  fi
   # Xvfb picks a free display number itself and reports it once it accepts
   # connections; choosing numbers by looking at lock files races when several
   # tests start at once and can hand two tests the same server.
   # -noreset: by default the server resets when its last client disconnects, and a
   # connection made during that reset fails (a test that connects twice would flake).
-  Xvfb -displayfd 3 -screen 0 "${xvfb_size}x24" -nolisten tcp -noreset \
+  # The server keeps the machine's own GL driver: a driver folder given as
+  # LIBGL_DRIVERS_PATH is for the test program.
+  env -u LIBGL_DRIVERS_PATH Xvfb -displayfd 3 -screen 0 "${xvfb_size}x24" -nolisten tcp -noreset \
     3>"$tmp/displayfd" >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$tmp"' EXIT

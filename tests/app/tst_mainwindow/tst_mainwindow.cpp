@@ -123,10 +123,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The page is drawn without OpenGL; left on, the X platform loads the
-    // system's GL driver, whose caches the leak check reports once the driver
-    // has been unloaded at exit.
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
     App application(argc, argv, QStringLiteral("Olvenar"), QStringLiteral("TickwrenTrial"));
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -42,6 +42,9 @@ void startProgram(QProcess* program, QString const& home)
     QProcessEnvironment env = baseEnvironment(home);
     bool const x11 = !qEnvironmentVariable("DISPLAY").isEmpty();
     env.insert("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen");
+    // The program meets the X platform as a user's session has it: the test
+    // runner switches the toolkit's GL integration off for test programs only.
+    env.remove("QT_XCB_GL_INTEGRATION");
     // The X keyboard library reads its keymap names with strndup beyond the
     // string's end, which strict string checking reports; that code is not ours.
     if (x11)
