@@ -28,6 +28,13 @@ inline constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
 };
 
+// The characters the text box breaks lines at and cannot keep as characters:
+// line ends in a file too.
+inline bool isOwnLineBreak(char32_t c)
+{
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == 0xfdd0 || c == 0xfdd1;
+}
+
 // The encoding of a codec name; Other for one only QTextCodec knows.
 Utf utfOf(QByteArray const& codec);
 // The byte-order mark of a Unicode encoding's name.
@@ -39,6 +46,9 @@ struct Decoded
     QString text;
     QByteArray codec;
     bool byteOrderMark = false;
+    // Every line end of the text is a LF (no CR and none of the text box's
+    // own line breaks was found): the text needs no line-end pass.
+    bool lineFeedsOnly = false;
 };
 
 // The encoding readPlainText finds, and the text in it.

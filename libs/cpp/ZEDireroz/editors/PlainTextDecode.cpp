@@ -128,7 +128,9 @@ void appendCodePoint(char32_t c, ushort*& out)
 // Decodes UTF-8 to out, which has room for a unit per byte: the units
 // written, or -1 where the bytes are not UTF-8, and then *asciiFront is the
 // number of bytes before the first that is not ASCII (written as they are).
-long decodeUtf8(unsigned char const* p, unsigned char const* end, ushort* out, long* asciiFront)
+// *ownLineBreak tells whether the text holds a line break of the text box's own.
+long decodeUtf8(unsigned char const* p, unsigned char const* end, ushort* out, long* asciiFront,
+                bool* ownLineBreak = nullptr)
 {
     unsigned char const* const begin = p;
     ushort* const start = out;
@@ -147,7 +149,10 @@ long decodeUtf8(unsigned char const* p, unsigned char const* end, ushort* out, l
             *asciiFront = long(firstOther - begin);
             return -1;
         }
-        appendCodePoint(char32_t(sequence & 0x1fffff), out);
+        char32_t const c = char32_t(sequence & 0x1fffff);
+        if (ownLineBreak && isOwnLineBreak(c))
+            *ownLineBreak = true;
+        appendCodePoint(c, out);
         p += sequence >> 24;
     }
     return long(out - start);
@@ -387,11 +392,16 @@ Decoded decode(QByteArray const& bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     auto* const out = reinterpret_cast<ushort*>(text.data());
     long asciiFront = 0;
-    long const units = decodeUtf8(p, end, out, &asciiFront);
+    bool ownLineBreak = false;
+    long const units = decodeUtf8(p, end, out, &asciiFront, &ownLineBreak);
+    // Most files end their lines with LF alone, and then there is nothing to
+    // put in place: the bytes are searched once for a CR, quicker than the text.
+    bool const noCr = std::memchr(p, '\r', size_t(bytes.size())) == nullptr;
     if (units >= 0) {
         text.resize(int(units));
         decoded.text = std::move(text);
         decoded.codec = QByteArrayLiteral("UTF-8");
+        decoded.lineFeedsOnly = noCr && !ownLineBreak;
         return decoded;
     }
     QTextCodec* const system = systemEightBitCodec();
@@ -402,6 +412,8 @@ Decoded decode(QByteArray const& bytes)
     decodeWindows1252(p + asciiFront, end, out + asciiFront);
     decoded.text = std::move(text);
     decoded.codec = kWindows1252;
+    // None of the text box's own line breaks is in Windows-1252.
+    decoded.lineFeedsOnly = noCr;
     return decoded;
 }
 

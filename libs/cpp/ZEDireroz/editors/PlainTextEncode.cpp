@@ -7,6 +7,10 @@
 
 #include <QTextCodec>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ZEDireroz::plainText {
 
 namespace {
@@ -121,6 +125,35 @@ int mostBytesPerUnit(Utf utf)
     return 2;
 }
 
+// Most text is ASCII, which UTF-8 and the 8-bit encodings write as it is: the
+// ASCII units at the front of chars, as many as follow each other, narrowed to
+// bytes at out (eight at a time where the processor can), "\n" among them only
+// where it is written as LF; the number of them.
+int narrowAscii(ushort const* chars, int size, bool lineFeeds, char* out)
+{
+    int done = 0;
+#if defined(__SSE2__)
+    __m128i const notAscii = _mm_set1_epi16(short(0xff80));
+    __m128i const lf = _mm_set1_epi16('\n');
+    __m128i const zero = _mm_setzero_si128();
+    while (size - done >= 8) {
+        __m128i const eight = _mm_loadu_si128(reinterpret_cast<__m128i const*>(chars + done));
+        __m128i stop = _mm_cmpeq_epi16(_mm_and_si128(eight, notAscii), zero);
+        if (!lineFeeds)
+            stop = _mm_andnot_si128(_mm_cmpeq_epi16(eight, lf), stop);
+        if (_mm_movemask_epi8(stop) != 0xffff)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(eight, eight));
+        done += 8;
+    }
+#endif
+    while (done < size && chars[done] < 0x80 && (lineFeeds || chars[done] != '\n')) {
+        out[done] = char(chars[done]);
+        ++done;
+    }
+    return done;
+}
+
 // The text with every "\n" put back as the line end it stands for.
 QString withLineEndsWritten(QString const& text, LineEnd style, QVector<PlainTextFormat::OtherLineEnd> const& others)
 {
@@ -149,8 +182,17 @@ bool encodeText(Utf utf, QString const& text, LineEnd style, QVector<PlainTextFo
     auto const* chars = reinterpret_cast<ushort const*>(text.constData());
     int const size = text.size();
     bool const eightBit = isEightBit(utf);
+    bool const asciiAsItIs = eightBit || utf == Utf::Utf8;
     int next = 0;
     for (int i = 0; i < size; ++i) {
+        if (asciiAsItIs) {
+            bool const lineFeeds = style == LineEnd::Lf && next == others.size();
+            int const ascii = narrowAscii(chars + i, size - i, lineFeeds, out);
+            i += ascii;
+            out += ascii;
+            if (i == size)
+                break;
+        }
         char32_t c = chars[i];
         if (c == '\n') {
             LineEnd const end = next < others.size() && others.at(next).at == i ? others.at(next++).end : style;

@@ -22,12 +22,8 @@ namespace ZEDireroz {
 
 namespace {
 
+using plainText::isOwnLineBreak;
 using plainText::Utf;
-
-bool isOwnLineBreak(ushort c)
-{
-    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == 0xfdd0 || c == 0xfdd1;
-}
 
 LineEnd ownLineBreak(ushort c)
 {
@@ -199,6 +195,8 @@ PlainText readPlainText(QByteArray const& bytes)
     PlainTextFormat format;
     format.codec = decoded.codec;
     format.byteOrderMark = decoded.byteOrderMark;
+    if (decoded.lineFeedsOnly)
+        return PlainText{std::move(decoded.text), format};
     return withLineEnds(std::move(decoded.text), format);
 }
 
