@@ -40,6 +40,20 @@ Utf utfOf(QByteArray const& codec);
 // The byte-order mark of a Unicode encoding's name.
 QByteArray markOf(QByteArray const& codec);
 
+// Decoders that check as they go: false, or -1, where the bytes are not in
+// the encoding (for UTF-16 and UTF-32: a surrogate outside a pair, a character
+// above U+10FFFF, an odd length).
+bool decodeUtf8(QByteArray const& bytes, QString* text);
+bool decodeUtf16(QByteArray const& bytes, bool littleEndian, QString* text);
+bool decodeUtf32(QByteArray const& bytes, bool littleEndian, QString* text);
+// Decodes UTF-8 to out, which has room for a unit per byte: the units
+// written, or -1 where the bytes are not UTF-8, and then *asciiFront is the
+// number of bytes before the first that is not ASCII (written as they are).
+// *ownLineBreak tells whether the text holds a line break of the text box's own.
+long decodeUtf8(unsigned char const* p, unsigned char const* end, ushort* out, long* asciiFront, bool* ownLineBreak);
+// Windows-1252 to out, a unit per byte.
+void decodeWindows1252(unsigned char const* p, unsigned char const* end, ushort* out);
+
 // Bytes decoded, their line ends as they are.
 struct Decoded
 {
