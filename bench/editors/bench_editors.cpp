@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,51 +61,54 @@ QByteArray prose(int size, bool latin1, bool oneLine)
     return bytes;
 }
 
-// C++ source of about 60 characters a line with LF line ends, until the file
-// holds size bytes: ASCII but for a name in a comment every hundred lines.
-QByteArray sourceCode(int size)
+// Lines repeated until the text holds size bytes: the first of them once
+// every `every` lines, the others in turn in between.
+QByteArray repeatedLines(int size, QVector<char const*> const& lines, int every)
 {
-    char const* const lines[] = {
-        "// Copyright the Tickwren authors; J\xc3\xb6rg M\xc3\xbcller wrote the first version.\n",
-        "#include \"ZEDireroz/editors/PlainTextFile.h\"\n",
-        "namespace ZEDireroz {\n",
-        "int beatsPerBar(int tempo, QVector<int> const& accents)\n",
-        "{\n",
-        "    if (tempo < kSlowest || tempo > kFastest)\n",
-        "        return -1; // outside the range the controls offer\n",
-        "    for (int i = 0; i < accents.size(); ++i)\n",
-        "        total += accents.at(i) * (i + 1);\n",
-        "    return total % 12;\n",
-        "}\n",
-        "\n",
-    };
-    int const count = int(sizeof lines / sizeof lines[0]);
     QByteArray bytes;
     bytes.reserve(size + 200);
     for (int i = 0; bytes.size() < size; ++i)
-        bytes += lines[i % 100 == 0 ? 0 : 1 + i % (count - 1)];
+        bytes += lines.at(i % every == 0 ? 0 : 1 + i % (lines.size() - 1));
     return bytes;
+}
+
+// C++ source of about 40 characters a line with LF line ends: ASCII but for a
+// name in a comment every hundred lines.
+QByteArray sourceCode(int size)
+{
+    return repeatedLines(size,
+                         {
+                             "// Copyright the Tickwren authors; J\xc3\xb6rg M\xc3\xbcller wrote the first version.\n",
+                             "#include \"ZEDireroz/editors/PlainTextFile.h\"\n",
+                             "namespace ZEDireroz {\n",
+                             "int beatsPerBar(int tempo, QVector<int> const& accents)\n",
+                             "{\n",
+                             "    if (tempo < kSlowest || tempo > kFastest)\n",
+                             "        return -1; // outside the range the controls offer\n",
+                             "    for (int i = 0; i < accents.size(); ++i)\n",
+                             "        total += accents.at(i) * (i + 1);\n",
+                             "    return total % 12;\n",
+                             "}\n",
+                             "\n",
+                         },
+                         100);
 }
 
 // A manual page's source, LF line ends: ASCII but for an accented name every
 // fifty lines.
 QByteArray manualPage(int size)
 {
-    char const* const lines[] = {
-        ".SH AUTHOR\nWritten by Ren\xc3\xa9 Lef\xc3\xa8vre.\n",
-        ".TH TICKWREN 1 \"December 2026\" \"Tickwren 1.0\" \"User Commands\"\n",
-        ".SH NAME\ntickwren \\- a metronome for the desktop\n",
-        ".TP\n\\fB\\-t\\fR, \\fB\\-\\-tempo\\fR=\\fIBPM\\fR\n",
-        "Sets the tempo in beats per minute, from 38 to 208; the default is 120.\n",
-        "The bell sounds on the first beat of every bar, the tick on the others.\n",
-        ".PP\nSettings are kept in one file in the user's application folder.\n",
-    };
-    int const count = int(sizeof lines / sizeof lines[0]);
-    QByteArray bytes;
-    bytes.reserve(size + 200);
-    for (int i = 0; bytes.size() < size; ++i)
-        bytes += lines[i % 50 == 0 ? 0 : 1 + i % (count - 1)];
-    return bytes;
+    return repeatedLines(size,
+                         {
+                             ".SH AUTHOR\nWritten by Ren\xc3\xa9 Lef\xc3\xa8vre.\n",
+                             ".TH TICKWREN 1 \"December 2026\" \"Tickwren 1.0\" \"User Commands\"\n",
+                             ".SH NAME\ntickwren \\- a metronome for the desktop\n",
+                             ".TP\n\\fB\\-t\\fR, \\fB\\-\\-tempo\\fR=\\fIBPM\\fR\n",
+                             "Sets the tempo in beats per minute, from 38 to 208; the default is 120.\n",
+                             "The bell sounds on the first beat of every bar, the tick on the others.\n",
+                             ".PP\nSettings are kept in one file in the user's application folder.\n",
+                         },
+                         50);
 }
 
 bool writeFile(QString const& path, QByteArray const& bytes)

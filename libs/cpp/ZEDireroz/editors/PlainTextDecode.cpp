@@ -68,11 +68,10 @@ quint64 loadEight(unsigned char const* p)
 }
 
 // Most text is ASCII: the ASCII bytes at p, as many as follow each other,
-// widened to UTF-16 at out (sixteen at a time where the processor can); the
-// number of them.
-long widenAscii(unsigned char const* p, unsigned char const* end, ushort* out)
+// widened to UTF-16 at out (sixteen at a time where the processor can), both
+// moved past them.
+void widenAscii(unsigned char const*& p, unsigned char const* end, ushort*& out)
 {
-    unsigned char const* const start = p;
 #if defined(__SSE2__)
     __m128i const zero = _mm_setzero_si128();
     while (end - p >= 16) {
@@ -93,7 +92,6 @@ long widenAscii(unsigned char const* p, unsigned char const* end, ushort* out)
     }
     while (p < end && *p < 0x80)
         *out++ = *p++;
-    return long(p - start);
 }
 
 void appendCodePoint(char32_t c, ushort*& out)
@@ -115,9 +113,7 @@ long decodeUtf8(unsigned char const* p, unsigned char const* end, ushort* out, l
     unsigned char const* firstOther = nullptr;
     while (p < end) {
         if (*p < 0x80) {
-            long const ascii = widenAscii(p, end, out);
-            p += ascii;
-            out += ascii;
+            widenAscii(p, end, out);
             continue;
         }
         if (!firstOther)
@@ -153,9 +149,7 @@ void decodeWindows1252(unsigned char const* p, unsigned char const* end, ushort*
 {
     while (p < end) {
         if (*p < 0x80) {
-            long const ascii = widenAscii(p, end, out);
-            p += ascii;
-            out += ascii;
+            widenAscii(p, end, out);
             continue;
         }
         *out++ = *p < 0xa0 ? ushort(kWindows1252High[*p - 0x80]) : ushort(*p);

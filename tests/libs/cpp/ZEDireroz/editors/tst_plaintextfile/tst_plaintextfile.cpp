@@ -3,6 +3,8 @@
 // edit leaves alone.
 #include "ZEDireroz/editors/PlainTextFile.h"
 
+#include "TestSupport/TextBytes.h"
+
 #include <QtTest>
 
 using ZEDireroz::LineEnd;
@@ -10,22 +12,6 @@ using ZEDireroz::PlainText;
 using ZEDireroz::PlainTextFormat;
 
 Q_DECLARE_METATYPE(ZEDireroz::LineEnd)
-
-namespace {
-
-// UTF-16 without a mark, written out by hand from the text's code units.
-QByteArray utf16(QString const& text, bool littleEndian)
-{
-    QByteArray bytes;
-    for (QChar const c : text) {
-        char const high = char(c.unicode() >> 8);
-        char const low = char(c.unicode() & 0xff);
-        bytes += littleEndian ? QByteArray{1, low} + QByteArray{1, high} : QByteArray{1, high} + QByteArray{1, low};
-    }
-    return bytes;
-}
-
-} // namespace
 
 class TestPlainTextFile : public QObject
 {
@@ -84,13 +70,15 @@ private slots:
         QString const russian = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440!\n");
         QString const japanese = QStringLiteral("\u3000\u4e00\u89a7\u3092\u8868\u793a\u3002\r\n\u65e5\u672c\r\n");
         QTest::addRow("UTF-16 LE, Russian, no mark")
-            << utf16(russian, true) << QByteArray("UTF-16LE") << false << LineEnd::Lf << russian;
+            << TextBytes::utf16(russian, true) << QByteArray("UTF-16LE") << false << LineEnd::Lf << russian;
         QTest::addRow("UTF-16 BE, Russian, no mark")
-            << utf16(russian, false) << QByteArray("UTF-16BE") << false << LineEnd::Lf << russian;
-        QTest::addRow("UTF-16 LE, Japanese, no mark") << utf16(japanese, true) << QByteArray("UTF-16LE") << false
-                                                      << LineEnd::CrLf << QString(japanese).remove(QLatin1Char('\r'));
-        QTest::addRow("UTF-16 BE, Japanese, no mark") << utf16(japanese, false) << QByteArray("UTF-16BE") << false
-                                                      << LineEnd::CrLf << QString(japanese).remove(QLatin1Char('\r'));
+            << TextBytes::utf16(russian, false) << QByteArray("UTF-16BE") << false << LineEnd::Lf << russian;
+        QTest::addRow("UTF-16 LE, Japanese, no mark")
+            << TextBytes::utf16(japanese, true) << QByteArray("UTF-16LE") << false << LineEnd::CrLf
+            << QString(japanese).remove(QLatin1Char('\r'));
+        QTest::addRow("UTF-16 BE, Japanese, no mark")
+            << TextBytes::utf16(japanese, false) << QByteArray("UTF-16BE") << false << LineEnd::CrLf
+            << QString(japanese).remove(QLatin1Char('\r'));
         // Mostly zero bytes are not UTF-16 text; all zeros are not either.
         QTest::addRow("zeros") << QByteArray(4, '\0') << QByteArray("UTF-8") << false << LineEnd::Lf
                                << QString(4, QChar(0));

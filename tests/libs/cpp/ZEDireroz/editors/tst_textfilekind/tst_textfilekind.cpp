@@ -2,6 +2,8 @@
 // text in any script, and binary data read two bytes at a time is not.
 #include "ZEDireroz/editors/TextFileKind.h"
 
+#include "TestSupport/TextBytes.h"
+
 #include <QtMath>
 #include <QtTest>
 
@@ -12,18 +14,6 @@ using ZEDireroz::FileKind;
 Q_DECLARE_METATYPE(ZEDireroz::FileKind)
 
 namespace {
-
-// UTF-16 without a mark, written out by hand from the text's code units.
-QByteArray utf16(QString const& text, bool littleEndian)
-{
-    QByteArray bytes;
-    for (QChar const c : text) {
-        char const high = char(c.unicode() >> 8);
-        char const low = char(c.unicode() & 0xff);
-        bytes += littleEndian ? QByteArray{1, low} + QByteArray{1, high} : QByteArray{1, high} + QByteArray{1, low};
-    }
-    return bytes;
-}
 
 // Samples of 16 bits in little-endian order, as sound files hold them.
 QByteArray littleEndian(QVector<int> const& samples)
@@ -55,12 +45,12 @@ private slots:
                                                 "\u6700\u65b0\u306e\u7248\r\n");
         QString const korean = QStringLiteral("\uac00\ub098\ub2e4 \ud55c\uad6d\uc5b4 \ubb38\uc11c\n");
         QString const chinese = QStringLiteral("\u4e2d\u6587\u6587\u672c\n");
-        QTest::addRow("Russian, UTF-16 LE") << utf16(russian, true) << FileKind::Text;
-        QTest::addRow("Russian, UTF-16 BE") << utf16(russian, false) << FileKind::Text;
-        QTest::addRow("Japanese, UTF-16 LE") << utf16(japanese, true) << FileKind::Text;
-        QTest::addRow("Japanese, UTF-16 BE") << utf16(japanese, false) << FileKind::Text;
-        QTest::addRow("Korean, UTF-16 LE") << utf16(korean, true) << FileKind::Text;
-        QTest::addRow("Chinese, one line, UTF-16 BE") << utf16(chinese, false) << FileKind::Text;
+        QTest::addRow("Russian, UTF-16 LE") << TextBytes::utf16(russian, true) << FileKind::Text;
+        QTest::addRow("Russian, UTF-16 BE") << TextBytes::utf16(russian, false) << FileKind::Text;
+        QTest::addRow("Japanese, UTF-16 LE") << TextBytes::utf16(japanese, true) << FileKind::Text;
+        QTest::addRow("Japanese, UTF-16 BE") << TextBytes::utf16(japanese, false) << FileKind::Text;
+        QTest::addRow("Korean, UTF-16 LE") << TextBytes::utf16(korean, true) << FileKind::Text;
+        QTest::addRow("Chinese, one line, UTF-16 BE") << TextBytes::utf16(chinese, false) << FileKind::Text;
 
         // Binary data, and 8-bit text with zero bytes, stay refused.
         QTest::addRow("text with a zero byte") << QByteArray("abc\0def\n", 8) << FileKind::NotText;
