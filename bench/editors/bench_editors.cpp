@@ -1,8 +1,11 @@
-// Times readPlainText and writePlainText on files of 10 MB and 50 MB, UTF-8 and
-// Latin-1 with CR LF line ends, against QFile with QTextStream in the same run
-// (the stream told the encoding, so it neither guesses nor checks), and prints
-// the ratios: file to text (QFile::readAll and readPlainText), and
-// readPlainText alone on the bytes in memory. Then the rich-text window's open and save of the same files, and
+// Times readPlainText and writePlainText against QFile with QTextStream in the
+// same run (the stream told the encoding, so it neither guesses nor checks), and
+// prints the ratios: file to text (QFile::readAll and readPlainText), and
+// readPlainText alone on the bytes in memory. The files: prose of 10 MB and
+// 50 MB with a letter outside ASCII every dozen characters, UTF-8 and 8-bit
+// with CR LF line ends; mostly ASCII text as most real files are (source code,
+// manual pages); and 50 MB of UTF-8 with one stray byte at 37 MB, which makes
+// it 8-bit text. Then the rich-text window's open and save of the prose, and
 // the open of a 10 MB file on one line, where the text box's own layout is the
 // cost.
 //
@@ -19,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,28 +61,115 @@ QByteArray prose(int size, bool latin1, bool oneLine)
     return bytes;
 }
 
+// Lines repeated until the text holds size bytes: the first of them once
+// every `every` lines, the others in turn in between.
+QByteArray repeatedLines(int size, QVector<char const*> const& lines, int every)
+{
+    QByteArray bytes;
+    bytes.reserve(size + 200);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += lines.at(i % every == 0 ? 0 : 1 + i % (lines.size() - 1));
+    return bytes;
+}
+
+// C++ source of about 40 characters a line with LF line ends: ASCII but for a
+// name in a comment every hundred lines.
+QByteArray sourceCode(int size)
+{
+    return repeatedLines(size,
+                         {
+                             "// Copyright the Tickwren authors; J\xc3\xb6rg M\xc3\xbcller wrote the first version.\n",
+                             "#include \"ZEDireroz/editors/PlainTextFile.h\"\n",
+                             "namespace ZEDireroz {\n",
+                             "int beatsPerBar(int tempo, QVector<int> const& accents)\n",
+                             "{\n",
+                             "    if (tempo < kSlowest || tempo > kFastest)\n",
+                             "        return -1; // outside the range the controls offer\n",
+                             "    for (int i = 0; i < accents.size(); ++i)\n",
+                             "        total += accents.at(i) * (i + 1);\n",
+                             "    return total % 12;\n",
+                             "}\n",
+                             "\n",
+                         },
+                         100);
+}
+
+// A manual page's source, LF line ends: ASCII but for an accented name every
+// fifty lines.
+QByteArray manualPage(int size)
+{
+    return repeatedLines(size,
+                         {
+                             ".SH AUTHOR\nWritten by Ren\xc3\xa9 Lef\xc3\xa8vre.\n",
+                             ".TH TICKWREN 1 \"December 2026\" \"Tickwren 1.0\" \"User Commands\"\n",
+                             ".SH NAME\ntickwren \\- a metronome for the desktop\n",
+                             ".TP\n\\fB\\-t\\fR, \\fB\\-\\-tempo\\fR=\\fIBPM\\fR\n",
+                             "Sets the tempo in beats per minute, from 38 to 208; the default is 120.\n",
+                             "The bell sounds on the first beat of every bar, the tick on the others.\n",
+                             ".PP\nSettings are kept in one file in the user's application folder.\n",
+                         },
+                         50);
+}
+
 bool writeFile(QString const& path, QByteArray const& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+enum class Kind { Prose, Latin1Prose, SourceCode, ManualPage, StrayByteInProse, StrayByteInSource };
+
 struct Sample
 {
     char const* name;
     int megabytes;
-    bool latin1;
+    Kind kind;
 };
+
+// Where the one stray byte of a UTF-8 file goes.
+constexpr int kStrayByteAt = 37 * kMegabyte;
+
+QByteArray sampleBytes(Sample const& sample)
+{
+    int const size = sample.megabytes * kMegabyte;
+    QByteArray bytes;
+    switch (sample.kind) {
+    case Kind::Prose:
+    case Kind::Latin1Prose:
+        return prose(size, sample.kind == Kind::Latin1Prose, false);
+    case Kind::SourceCode:
+        return sourceCode(size);
+    case Kind::ManualPage:
+        return manualPage(size);
+    case Kind::StrayByteInProse:
+    case Kind::StrayByteInSource:
+        bytes = sample.kind == Kind::StrayByteInProse ? prose(size, false, false) : sourceCode(size);
+        // On an ASCII letter, so that no UTF-8 sequence is cut.
+        for (int at = kStrayByteAt; at < bytes.size(); ++at) {
+            if (bytes.at(at) >= 'a' && bytes.at(at) <= 'z') {
+                bytes[at] = '\x80';
+                break;
+            }
+        }
+        return bytes;
+    }
+    return bytes;
+}
 
 void benchmarkReadWrite(QString const& folder, Sample const& sample, int rounds)
 {
     QString const path = folder + QStringLiteral("/sample.txt");
-    QByteArray const bytes = prose(sample.megabytes * kMegabyte, sample.latin1, false);
+    QByteArray const bytes = sampleBytes(sample);
     if (!writeFile(path, bytes)) {
         std::printf("cannot write %s\n", qPrintable(path));
         return;
     }
-    char const* codecName = sample.latin1 ? "ISO-8859-1" : "UTF-8";
+    // The stream is told what the file was meant to be; a stray byte makes ours
+    // 8-bit text, a unit for every byte.
+    bool const latin1 = sample.kind == Kind::Latin1Prose;
+    bool const stray = sample.kind == Kind::StrayByteInProse || sample.kind == Kind::StrayByteInSource;
+    char const* codecName = latin1 ? "ISO-8859-1" : "UTF-8";
+    QByteArray const readAs = latin1 || stray ? "windows-1252" : "UTF-8";
 
     ZEDireroz::PlainText read;
     double const ours = bestMilliseconds(rounds, [&] {
@@ -96,7 +187,8 @@ void benchmarkReadWrite(QString const& folder, Sample const& sample, int rounds)
         in.setCodec(codecName);
         streamed = in.readAll();
     });
-    bool const same = read.format.codec == codecName && read.text.size() + bytes.count('\n') == streamed.size();
+    int const expectedSize = (stray ? bytes.size() : streamed.size()) - bytes.count('\r');
+    bool const same = read.format.codec == readAs && read.text.size() == expectedSize;
 
     QString const out = folder + QStringLiteral("/written.txt");
     double const oursWrite = bestMilliseconds(rounds, [&] {
@@ -184,17 +276,23 @@ int main(int argc, char** argv)
         return 1;
 
     Sample const samples[] = {
-        {"10 MB UTF-8, CR LF", 10, false},
-        {"10 MB Latin-1, CR LF", 10, true},
-        {"50 MB UTF-8, CR LF", 50, false},
-        {"50 MB Latin-1, CR LF", 50, true},
+        {"10 MB UTF-8, CR LF", 10, Kind::Prose},
+        {"10 MB Latin-1, CR LF", 10, Kind::Latin1Prose},
+        {"50 MB UTF-8, CR LF", 50, Kind::Prose},
+        {"50 MB Latin-1, CR LF", 50, Kind::Latin1Prose},
+        {"8 MB source code", 8, Kind::SourceCode},
+        {"3 MB manual pages", 3, Kind::ManualPage},
+        {"50 MB source, stray", 50, Kind::StrayByteInSource},
+        {"50 MB UTF-8, stray", 50, Kind::StrayByteInProse},
     };
     for (Sample const& sample : samples)
         benchmarkReadWrite(dir.path(), sample, rounds);
     if (args.contains(QStringLiteral("--no-window")))
         return 0;
-    for (Sample const& sample : samples)
-        benchmarkWindow(dir.path(), sample.name, prose(sample.megabytes * kMegabyte, sample.latin1, false));
+    for (Sample const& sample : samples) {
+        if (sample.kind == Kind::Prose || sample.kind == Kind::Latin1Prose)
+            benchmarkWindow(dir.path(), sample.name, sampleBytes(sample));
+    }
     benchmarkWindow(dir.path(), "10 MB on one line", prose(10 * kMegabyte, false, true));
     return 0;
 }

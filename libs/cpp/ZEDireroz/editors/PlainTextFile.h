@@ -46,10 +46,13 @@ struct PlainText
 
 // Reads bytes: by their byte-order mark (UTF-8, UTF-16 or UTF-32 in either
 // byte order); else as UTF-32 or UTF-16 without a mark where the bytes plainly
-// are (every code unit a character, most of them in Latin-1 and none zero);
-// else as UTF-8 when they are valid UTF-8; else in the system's 8-bit encoding,
-// or Latin-1 where the system has none that holds them. Only an encoding that
-// gives back the very same bytes is taken, and Latin-1 holds every byte, so
+// are (every code unit a character and none zero; UTF-16 mostly in Latin-1, or
+// with spaces or line ends and only characters text holds); else as UTF-8 when
+// they are valid UTF-8; else as 8-bit text: in the system's 8-bit encoding
+// where it has one other than Latin-1 and Windows-1252 and it holds the bytes,
+// else in Windows-1252, whose five undefined bytes stand for the control
+// characters of the same value. Only an encoding that gives back the very same
+// bytes is taken, and that reading of Windows-1252 holds every byte, so
 // nothing is ever replaced. Every line end is kept in the format.
 PlainText readPlainText(QByteArray const& bytes);
 
@@ -60,6 +63,11 @@ PlainText readPlainText(QByteArray const& bytes);
 // for the next save of a later text.
 bool writePlainText(QString const& text, PlainTextFormat const& format, QByteArray* bytes,
                     PlainTextFormat* written = nullptr);
+
+// The text of bytes that name no encoding of their own, decoded as
+// readPlainText decodes them, its line ends as they are: for markup that
+// declares no character set.
+QString decodePlainText(QByteArray const& bytes);
 
 // Whether bytes are valid UTF-8 (nothing above U+10FFFF, no surrogates, no
 // overlong forms).

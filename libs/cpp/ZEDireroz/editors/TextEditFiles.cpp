@@ -57,14 +57,12 @@ bool mayHoldHtml(QString const& path)
 }
 
 // HTML in the encoding its mark or its declared character set names; without
-// either, in UTF-8 where the bytes are valid UTF-8 (as most HTML written today
-// is), else in Latin-1.
+// either, as plain text is read: in UTF-8 where the bytes are valid UTF-8 (as
+// most HTML written today is), else as 8-bit text (Windows-1252).
 QString htmlText(QByteArray const& data)
 {
-    QTextCodec* codec = QTextCodec::codecForHtml(data, nullptr);
-    if (!codec)
-        codec = QTextCodec::codecForName(ZEDireroz::isUtf8(data) ? "UTF-8" : "ISO-8859-1");
-    return codec->toUnicode(data);
+    QTextCodec* const codec = QTextCodec::codecForHtml(data, nullptr);
+    return codec ? codec->toUnicode(data) : ZEDireroz::decodePlainText(data);
 }
 
 // A page in UTF-16 or UTF-32 need not carry a mark, and the character set it

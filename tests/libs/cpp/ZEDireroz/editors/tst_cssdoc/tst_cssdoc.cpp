@@ -198,8 +198,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
-        QTest::addRow("Latin-1, CR LF") << QByteArray("/* caf\xe9 */\r\nQLabel{}\r\n")
-                                        << QStringLiteral("/* caf\u00e9 */\nQLabel{}\n");
+        QTest::addRow("8-bit, CR LF") << QByteArray("/* caf\xe9 */\r\nQLabel{}\r\n")
+                                      << QStringLiteral("/* caf\u00e9 */\nQLabel{}\n");
+        // Read as Windows-1252, its five undefined bytes as the control
+        // characters of the same value: every byte comes back.
+        QTest::addRow("Windows-1252, every byte above 0x7F")
+            << QByteArray("/* \x80\x81\x8d\x8f\x90\x93\x94\x96\x9d\x9f\xe9\xff */")
+            << QStringLiteral("/* \u20ac\u0081\u008d\u008f\u0090\u201c\u201d\u2013\u009d\u0178\u00e9\u00ff */");
         QTest::addRow("UTF-8 with mark, CR")
             << QByteArray("\xef\xbb\xbf/* caf\xc3\xa9 */\rQLabel{}") << QStringLiteral("/* caf\u00e9 */\nQLabel{}");
         QTest::addRow("UTF-16 LE with mark") << QByteArray("\xff\xfe"
@@ -230,7 +235,7 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QByteArray>("saved"); // empty: the file stays as it was
-        QTest::addRow("yes") << "Yes" << QByteArray("/* caf\xc3\xa9 */\r\nQLabel{}\r\n\xe2\x82\xac");
+        QTest::addRow("yes") << "Yes" << QByteArray("/* caf\xc3\xa9 */\r\nQLabel{}\r\n\xc5\x81");
         QTest::addRow("no") << "No" << QByteArray();
     }
     void charactersTheEncodingCannotHold()
@@ -244,7 +249,7 @@ private slots:
         CssDoc doc;
         answerDialog(doc, &CssDoc::slotLoad, path);
         doc.moveCursor(QTextCursor::End);
-        doc.insertPlainText(QStringLiteral("\u20ac"));
+        doc.insertPlainText(QStringLiteral("\u0141"));
         QSignalSpy titles(&doc, &CssDoc::changeWindowTitle);
         QString text;
         ModalAnswer box([&](QDialog* dialog) {

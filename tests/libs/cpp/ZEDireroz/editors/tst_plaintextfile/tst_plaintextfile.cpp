@@ -3,6 +3,8 @@
 // edit leaves alone.
 #include "ZEDireroz/editors/PlainTextFile.h"
 
+#include "TestSupport/TextBytes.h"
+
 #include <QtTest>
 
 using ZEDireroz::LineEnd;
@@ -25,12 +27,22 @@ private slots:
         QString const emoji = QStringLiteral("a\U0001F600\n");
         QTest::addRow("UTF-8") << QByteArray("caf\xc3\xa9\r\n") << QByteArray("UTF-8") << false << LineEnd::CrLf
                                << QStringLiteral("caf\u00e9\n");
-        QTest::addRow("Latin-1") << QByteArray("caf\xe9\r") << QByteArray("ISO-8859-1") << false << LineEnd::Cr
-                                 << QStringLiteral("caf\u00e9\n");
-        QTest::addRow("UTF-8 surrogate is no UTF-8") << QByteArray("\xed\xa0\x80") << QByteArray("ISO-8859-1") << false
-                                                     << LineEnd::Lf << QStringLiteral("\u00ed\u00a0\u0080");
-        QTest::addRow("UTF-8 overlong is no UTF-8") << QByteArray("\xc0\xaf") << QByteArray("ISO-8859-1") << false
+        // 8-bit text is read as Windows-1252, its five undefined bytes as the
+        // control characters of the same value: every byte comes back.
+        QTest::addRow("8-bit") << QByteArray("caf\xe9\r") << QByteArray("windows-1252") << false << LineEnd::Cr
+                               << QStringLiteral("caf\u00e9\n");
+        QTest::addRow("Windows-1252 quotes, dash and euro")
+            << QByteArray("\x93p\xfcnktlich\x94 \x96 5 \x80\r\n") << QByteArray("windows-1252") << false
+            << LineEnd::CrLf << QStringLiteral("\u201cp\u00fcnktlich\u201d \u2013 5 \u20ac\n");
+        QTest::addRow("Windows-1252, its undefined bytes")
+            << QByteArray("\x81\x8d\x8f\x90\x9d\x9f\xa0\xff") << QByteArray("windows-1252") << false << LineEnd::Lf
+            << QStringLiteral("\u0081\u008d\u008f\u0090\u009d\u0178\u00a0\u00ff");
+        QTest::addRow("UTF-8 surrogate is no UTF-8") << QByteArray("\xed\xa0\x80") << QByteArray("windows-1252")
+                                                     << false << LineEnd::Lf << QStringLiteral("\u00ed\u00a0\u20ac");
+        QTest::addRow("UTF-8 overlong is no UTF-8") << QByteArray("\xc0\xaf") << QByteArray("windows-1252") << false
                                                     << LineEnd::Lf << QStringLiteral("\u00c0\u00af");
+        QTest::addRow("a stray byte after UTF-8") << QByteArray("abc \xc3\xa9 \x80") << QByteArray("windows-1252")
+                                                  << false << LineEnd::Lf << QStringLiteral("abc \u00c3\u00a9 \u20ac");
         QTest::addRow("UTF-32 LE, emoji") << QByteArray("\xff\xfe\0\0a\0\0\0\x00\xf6\x01\0\n\0\0\0", 16)
                                           << QByteArray("UTF-32LE") << true << LineEnd::Lf << emoji;
         QTest::addRow("UTF-32 BE, emoji, no mark") << QByteArray("\0\0\0a\0\x01\xf6\x00\0\0\0\n", 12)
@@ -44,14 +56,29 @@ private slots:
             << QByteArray("\xff\xfe\x3d\xd8"
                           "a\0",
                           6)
-            << QByteArray("ISO-8859-1") << false << LineEnd::Lf << QStringLiteral("\u00ff\u00fe=\u00d8a\0");
+            << QByteArray("windows-1252") << false << LineEnd::Lf << QStringLiteral("\u00ff\u00fe=\u00d8a\0");
         QTest::addRow("UTF-16 with mark, stray byte") << QByteArray("\xff\xfe"
                                                                     "a\0\r\0\n\0x",
                                                                     9)
-                                                      << QByteArray("ISO-8859-1") << false << LineEnd::Cr
+                                                      << QByteArray("windows-1252") << false << LineEnd::Cr
                                                       << QString::fromLatin1("\xff\xfe"
                                                                              "a\0\n\0\n\0x",
                                                                              9);
+        // UTF-16 without a mark whose characters lie mostly outside Latin-1:
+        // its zeros are in the high byte of its spaces and line ends, and in
+        // the low byte of a letter now and then (U+4E00, U+3000).
+        QString const russian = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440!\n");
+        QString const japanese = QStringLiteral("\u3000\u4e00\u89a7\u3092\u8868\u793a\u3002\r\n\u65e5\u672c\r\n");
+        QTest::addRow("UTF-16 LE, Russian, no mark")
+            << TextBytes::utf16(russian, true) << QByteArray("UTF-16LE") << false << LineEnd::Lf << russian;
+        QTest::addRow("UTF-16 BE, Russian, no mark")
+            << TextBytes::utf16(russian, false) << QByteArray("UTF-16BE") << false << LineEnd::Lf << russian;
+        QTest::addRow("UTF-16 LE, Japanese, no mark")
+            << TextBytes::utf16(japanese, true) << QByteArray("UTF-16LE") << false << LineEnd::CrLf
+            << QString(japanese).remove(QLatin1Char('\r'));
+        QTest::addRow("UTF-16 BE, Japanese, no mark")
+            << TextBytes::utf16(japanese, false) << QByteArray("UTF-16BE") << false << LineEnd::CrLf
+            << QString(japanese).remove(QLatin1Char('\r'));
         // Mostly zero bytes are not UTF-16 text; all zeros are not either.
         QTest::addRow("zeros") << QByteArray(4, '\0') << QByteArray("UTF-8") << false << LineEnd::Lf
                                << QString(4, QChar(0));
@@ -123,15 +150,27 @@ private slots:
         QCOMPARE(written, saved);
     }
 
+    // Typed into 8-bit text, the quotes, dashes and euro of Windows-1252 are
+    // written as its bytes, the characters of its undefined bytes as those.
+    void windows1252Writes()
+    {
+        PlainText const read = ZEDireroz::readPlainText(QByteArray("caf\xe9\x81\n"));
+        QString const typed = QStringLiteral("\u201ez\u201c \u2014 \u20ac \u0153 \u0081\u009d");
+        QByteArray written;
+        QVERIFY(ZEDireroz::writePlainText(read.text + typed, read.format, &written));
+        QCOMPARE(written.toHex(' '), QByteArray("caf\xe9\x81\n\x84z\x93 \x97 \x80 \x9c \x81\x9d").toHex(' '));
+    }
+
     // What the encoding cannot hold is refused, and nothing is written.
     void unencodable_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("added");
-        QTest::addRow("euro in Latin-1") << QByteArray("caf\xe9") << QStringLiteral("\u20ac");
+        QTest::addRow("Polish in Windows-1252") << QByteArray("caf\xe9") << QStringLiteral("\u0141\u00f3d\u017a");
+        QTest::addRow("a control character Windows-1252 gives away") << QByteArray("caf\xe9") << QString(QChar(0x80));
         QTest::addRow("lone surrogate in UTF-8") << QByteArray("abc") << QString(QChar(0xd800));
         QTest::addRow("lone surrogate in UTF-32") << QByteArray("\xff\xfe\0\0a\0\0\0", 8) << QString(QChar(0xdc00));
-        QTest::addRow("line separator in Latin-1") << QByteArray("caf\xe9") << QString(QChar::LineSeparator);
+        QTest::addRow("line separator in Windows-1252") << QByteArray("caf\xe9") << QString(QChar::LineSeparator);
     }
     void unencodable()
     {

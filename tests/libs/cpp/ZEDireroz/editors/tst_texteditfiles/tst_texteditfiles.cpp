@@ -646,8 +646,8 @@ private slots:
     }
 
     // Plain text comes back as it was read: in its encoding (told by its
-    // byte-order mark, else UTF-8 when it is valid UTF-8, else the system's
-    // 8-bit encoding), with its mark, its line ends and every character.
+    // byte-order mark, else UTF-8 when it is valid UTF-8, else 8-bit text in
+    // Windows-1252), with its mark, its line ends and every character.
     void plainTextKeepsItsBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -667,6 +667,9 @@ private slots:
         QTest::addRow("UTF-32 LE") << utf32le(text) << text;
         QTest::addRow("Latin-1") << latin1(text) << text;
         QTest::addRow("Latin-1, CR LF") << latin1(crlf(text)) << text;
+        // 8-bit text written on Windows shows its quotes, dash and euro.
+        QTest::addRow("Windows-1252") << QByteArray("\x93p\xfcnktlich\x94 \x96 5 \x80 G\r\n")
+                                      << QStringLiteral("\u201cp\u00fcnktlich\u201d \u2013 5 \u20ac G\n");
         // A mark followed by what is not UTF-8 is no UTF-8 file: its bytes are kept.
         QTest::addRow("mark, then Latin-1") << mark + latin1(text) << QString::fromLatin1(mark + latin1(text));
         QTest::addRow("empty") << QByteArray() << QString();
@@ -793,7 +796,7 @@ private slots:
     }
 
     // HTML without a declared character set or a mark is read as UTF-8 when
-    // its bytes are valid UTF-8, else as Latin-1; a declaration is followed.
+    // its bytes are valid UTF-8, else as Windows-1252; a declaration is followed.
     // Saved without an edit, it reads back the same.
     void htmlCharacterSet_data()
     {
@@ -806,6 +809,9 @@ private slots:
         QTest::addRow("Latin-1, nothing declared") << QByteArray("<p>Gr\xfc\xdf"
                                                                  "e</p>")
                                                    << words;
+        QTest::addRow("Windows-1252, nothing declared") << QByteArray("<p>\x93Gr\xfc\xdf"
+                                                                      "e\x94 \x80</p>")
+                                                        << QStringLiteral("\u201cGr\u00fc\u00dfe\u201d \u20ac");
         QTest::addRow("UTF-8 declared") << QByteArray(
             "<html><head><meta charset=\"utf-8\"></head><body><p>Gr\xc3\xbc\xc3\x9f"
             "e</p></body></html>") << words;
@@ -846,12 +852,19 @@ private slots:
         QTest::addColumn<QString>("answer");   // empty: no question expected
         QTest::addColumn<QByteArray>("saved"); // empty: the file stays as it was
         QString const text = kPlainText;
-        QString const euro = QStringLiteral("\u20ac 5");
+        QString const polish = QStringLiteral("\u0141\u00f3d\u017a");
         QString const han = QStringLiteral("\u4e2d\U0001F600");
-        QTest::addRow("Latin-1, euro, yes") << latin1(crlf(text)) << euro << "Yes" << (crlf(text) + euro).toUtf8();
-        QTest::addRow("Latin-1, euro, no") << latin1(text) << euro << "No" << QByteArray();
-        QTest::addRow("Latin-1, e acute, no question")
+        QTest::addRow("8-bit, Polish, yes") << latin1(crlf(text)) << polish << "Yes" << (crlf(text) + polish).toUtf8();
+        QTest::addRow("8-bit, Polish, no") << latin1(text) << polish << "No" << QByteArray();
+        QTest::addRow("8-bit, e acute, no question")
             << latin1(text) << QStringLiteral("\u00e9") << QString() << latin1(text + QStringLiteral("\u00e9"));
+        // Windows-1252 holds the euro; in UTF-8 the quotes, dash and euro are
+        // written as themselves, not as the control characters of their bytes.
+        QByteArray const windows("\x93p\xfcnktlich\x94 \x96 5 \x80");
+        QString const windowsText = QStringLiteral("\u201cp\u00fcnktlich\u201d \u2013 5 \u20ac");
+        QTest::addRow("Windows-1252, euro, no question")
+            << windows << QStringLiteral(" \u20ac") << QString() << windows + " \x80";
+        QTest::addRow("Windows-1252, Polish, yes") << windows << polish << "Yes" << (windowsText + polish).toUtf8();
         QTest::addRow("UTF-16 BE, Chinese and emoji, no question")
             << utf16(text, false) << han << QString() << utf16(text + han, false);
         QTest::addRow("UTF-8, Chinese and emoji, no question")
@@ -1056,6 +1069,8 @@ private slots:
         QTest::addRow("UTF-16 LE with mark") << utf16(kPlainText, true);
         QTest::addRow("UTF-16 BE with mark, a stray last byte") << utf16(kPlainText, false) + 'x';
         QTest::addRow("UTF-32 LE with mark") << utf32le(kPlainText);
+        QTest::addRow("UTF-16 LE without a mark, Russian")
+            << utf16(QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440\n"), true, false);
     }
     void opensTextWithZeroBytes()
     {
