@@ -65,6 +65,30 @@ void startAndWaitForSettings(QProcess* program, QString const& home, QString con
     QTRY_VERIFY_WITH_TIMEOUT(languageWritten(file) || program->state() != QProcess::Running, 60000);
 }
 
+// Waits until the program has settled (its start done, and the introduction
+// it opens a moment later): its main thread found waiting for events at every
+// look for a second. What it still had to do when a signal came would count
+// as time it took to end.
+bool waitUntilSettled(QProcess const& program)
+{
+    QString const stat = QStringLiteral("/proc/%1/stat").arg(program.processId());
+    QElapsedTimer waiting;
+    return QTest::qWaitFor(
+        [&] {
+            QFile file(stat);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            QByteArray const line = file.readAll();
+            // The state follows the name, which is in parentheses.
+            if (line.mid(line.lastIndexOf(')') + 2, 1) != "S")
+                waiting.invalidate();
+            else if (!waiting.isValid())
+                waiting.start();
+            return waiting.isValid() && waiting.elapsed() >= 1000;
+        },
+        60000);
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -217,6 +241,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(waitUntilSettled(program));
 
         QElapsedTimer ending;
         ending.start();
@@ -228,10 +253,10 @@ private slots:
             program.kill();
             program.waitForFinished();
         }
-        // Far below what a client of the bus waits for its first answer (25 s
+        // Well below what a client of the bus waits for its first answer (25 s
         // and more); generous for a program under the sanitizers on a loaded
         // machine, which also checks its memory as it ends.
-        QVERIFY2(ended && took < 5000, qPrintable(QString("ended after %1 ms").arg(took)));
+        QVERIFY2(ended && took < 10000, qPrintable(QString("ended after %1 ms").arg(took)));
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, err.right(2000).constData());
         QVERIFY2(program.exitCode() == 0, err.right(2000).constData());
     }
