@@ -2,7 +2,7 @@
 
 #include "platform/audio/ClockEstimator.h"
 #include "platform/audio/PulseOutput_p.h"
-#include "platform/audio/RealtimeScheduling.h"
+#include "platform/audio/RealtimeRequest.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -200,7 +200,8 @@ void AudioEngine::noteDeviceFailure(QString const& why)
 void AudioEngine::run()
 {
     pthread_setname_np(pthread_self(), "TickwrenAudio");
-    requestRealtimeScheduling();
+    // Asked for by a thread of its own: the first beat and the quit never wait on the system bus.
+    RealtimeRequest const realtime;
     std::unique_lock<std::mutex> lock(m_mixer.mutex());
     while (!m_bQuit) {
         m_wake.wait(lock, [this] { return m_bQuit.load() || m_bPrepare || m_mixer.busyLocked(); });

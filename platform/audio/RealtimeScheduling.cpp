@@ -1,9 +1,9 @@
 #include "platform/audio/RealtimeScheduling.h"
 
-#include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include <cstring>
 #include <sched.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace TickwrenAudio {
 
@@ -21,9 +20,6 @@ Q_LOGGING_CATEGORY(lcRealtime, "tickwren.audio.realtime", QtInfoMsg)
 
 QString const kService = QStringLiteral("org.freedesktop.RealtimeKit1");
 QString const kPath = QStringLiteral("/org/freedesktop/RealtimeKit1");
-// The service answers within milliseconds; a bound keeps a hung bus or
-// service from holding the engine's start (three calls) for long.
-constexpr int kServiceAnswerMs = 500;
 // What the service allows when it does not say: its usual limits.
 constexpr int kDefaultMaxPriority = 20;
 constexpr qlonglong kDefaultRtTimeUs = 200000;
@@ -33,14 +29,22 @@ QString describe(QDBusMessage const& reply)
     return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
 }
 
+// What is left of the service's bound, at least a millisecond (a call
+// without a time limit would wait for the bus's own).
+int timeLeftMs(QDeadlineTimer const& deadline)
+{
+    return int(std::max<qint64>(1, deadline.remainingTime()));
+}
+
 // One of the service's properties; an invalid value (with `error` set) when
 // it cannot be read.
-QVariant serviceProperty(QDBusConnection const& bus, QString const& name, QString* error)
+QVariant serviceProperty(QDBusConnection const& bus, QString const& name, QDeadlineTimer const& deadline,
+                         QString* error)
 {
     QDBusMessage get = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kService << name;
-    QDBusMessage const reply = bus.call(get, QDBus::Block, kServiceAnswerMs);
+    QDBusMessage const reply = bus.call(get, QDBus::Block, timeLeftMs(deadline));
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         *error = describe(reply);
         return QVariant();
@@ -71,16 +75,17 @@ bool limitRealtimeTime(qlonglong maxUs, QString* error)
 }
 
 // Asks the service; the priority granted, or 0 with `error` set.
-int askService(QDBusConnection const& bus, pid_t tid, QString* error)
+int askService(QDBusConnection const& bus, pid_t tid, QString const& noBus, QString* error)
 {
     if (!bus.isConnected()) {
-        *error = QStringLiteral("no system bus");
+        *error = noBus.isEmpty() ? QStringLiteral("no system bus") : noBus;
         return 0;
     }
-    QVariant const maxPriority = serviceProperty(bus, QStringLiteral("MaxRealtimePriority"), error);
+    QDeadlineTimer const deadline(kRealtimeServiceAnswerMs);
+    QVariant const maxPriority = serviceProperty(bus, QStringLiteral("MaxRealtimePriority"), deadline, error);
     if (!maxPriority.isValid())
         return 0;
-    QVariant const rtTimeMax = serviceProperty(bus, QStringLiteral("RTTimeUSecMax"), error);
+    QVariant const rtTimeMax = serviceProperty(bus, QStringLiteral("RTTimeUSecMax"), deadline, error);
     if (!rtTimeMax.isValid())
         return 0;
     bool ok = false;
@@ -99,7 +104,7 @@ int askService(QDBusConnection const& bus, pid_t tid, QString* error)
         return 0;
     QDBusMessage make = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("MakeThreadRealtime"));
     make << quint64(tid) << quint32(priority);
-    QDBusMessage const reply = bus.call(make, QDBus::Block, kServiceAnswerMs);
+    QDBusMessage const reply = bus.call(make, QDBus::Block, timeLeftMs(deadline));
     if (reply.type() != QDBusMessage::ReplyMessage) {
         *error = describe(reply);
         return 0;
@@ -107,22 +112,14 @@ int askService(QDBusConnection const& bus, pid_t tid, QString* error)
     return priority;
 }
 
-int setSchedulerDirectly(pid_t tid, int priority)
-{
-    sched_param param{};
-    param.sched_priority = priority;
-    // Not passed on to a process started from this thread.
-    return sched_setscheduler(tid, SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0 ? 0 : errno;
-}
-
 } // namespace
 
-RealtimeScheduling makeCurrentThreadRealtime(QDBusConnection const& bus, DirectScheduler const& direct)
+RealtimeScheduling makeThreadRealtime(pid_t tid, QDBusConnection const& bus, DirectScheduler const& direct,
+                                      QString const& noBus)
 {
-    pid_t const tid = gettid();
     RealtimeScheduling result;
     QString serviceError;
-    if (int const priority = askService(bus, tid, &serviceError)) {
+    if (int const priority = askService(bus, tid, noBus, &serviceError)) {
         result.grant = RealtimeScheduling::Grant::Service;
         result.priority = priority;
         qCDebug(lcRealtime) << "The sound thread runs in real time at priority" << priority
@@ -143,13 +140,12 @@ RealtimeScheduling makeCurrentThreadRealtime(QDBusConnection const& bus, DirectS
     return result;
 }
 
-RealtimeScheduling requestRealtimeScheduling()
+int setSchedulerDirectly(pid_t tid, int priority)
 {
-    // The bus's own thread needs the application object; without one (a tool
-    // that only mixes) the service is not asked.
-    QDBusConnection const bus =
-        QCoreApplication::instance() ? QDBusConnection::systemBus() : QDBusConnection(QString());
-    return makeCurrentThreadRealtime(bus, setSchedulerDirectly);
+    sched_param param{};
+    param.sched_priority = priority;
+    // Not passed on to a process started from that thread.
+    return sched_setscheduler(tid, SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0 ? 0 : errno;
 }
 
 } // namespace TickwrenAudio

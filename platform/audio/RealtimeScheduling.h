@@ -30,17 +30,22 @@ struct RealtimeScheduling
 // The priority asked for: above every thread of normal priority, below the
 // sound server's own, and no higher than the service allows.
 constexpr int kRealtimePriority = 5;
+// The service answers within milliseconds; one bound for its three answers
+// together keeps a hung service from holding a request for long.
+constexpr int kRealtimeServiceAnswerMs = 500;
 
 // Gives the thread `tid` real-time scheduling at `priority`; 0 on success,
 // else the error number.
 using DirectScheduler = std::function<int(pid_t tid, int priority)>;
 
-// Makes the calling thread real-time: asks the real-time service on `bus`
-// (none when not connected), then `direct`. Logs the outcome.
-RealtimeScheduling makeCurrentThreadRealtime(QDBusConnection const& bus, DirectScheduler const& direct);
+// Makes thread `tid` of this process real-time: asks the real-time service
+// on `bus` (none when not connected: `noBus` says why, if it is known), then
+// `direct`. Logs the outcome.
+RealtimeScheduling makeThreadRealtime(pid_t tid, QDBusConnection const& bus, DirectScheduler const& direct,
+                                      QString const& noBus = QString());
 
-// The same on the system bus and through the system's own call: what the
-// engine's thread does once when it starts.
-RealtimeScheduling requestRealtimeScheduling();
+// The system's own call, round robin, not passed on to a process started from
+// the thread.
+int setSchedulerDirectly(pid_t tid, int priority);
 
 } // namespace TickwrenAudio

@@ -1,7 +1,9 @@
 // The program itself: it refuses to start without a display in one clear line,
 // a start with a fresh home folder creates its settings file, and a SIGTERM,
 // SIGHUP or SIGINT closes it the way Quit does, also while it tells that its folder
-// cannot be written.
+// cannot be written, and at once while the system bus never answers.
+#include "TestSupport/SilentBus.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,10 +38,12 @@ bool languageWritten(QString const& file)
 }
 
 // Starts the program with a fresh home, on the test's own X display when it
-// has one, else headless.
-void startProgram(QProcess* program, QString const& home)
+// has one, else headless; on the system bus at `systemBus` when one is given.
+void startProgram(QProcess* program, QString const& home, QString const& systemBus = QString())
 {
     QProcessEnvironment env = baseEnvironment(home);
+    if (!systemBus.isEmpty())
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus);
     bool const x11 = !qEnvironmentVariable("DISPLAY").isEmpty();
     env.insert("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen");
     // The program meets the X platform as a user's session has it: the test
@@ -56,12 +60,36 @@ void startProgram(QProcess* program, QString const& home)
 
 // Starts the program and waits until it has written its settings file (or
 // ended); the caller checks QTest::currentTestFailed().
-void startAndWaitForSettings(QProcess* program, QString const& home)
+void startAndWaitForSettings(QProcess* program, QString const& home, QString const& systemBus = QString())
 {
-    startProgram(program, home);
+    startProgram(program, home, systemBus);
     QVERIFY(program->waitForStarted());
     QString const file = settingsFile(home);
     QTRY_VERIFY_WITH_TIMEOUT(languageWritten(file) || program->state() != QProcess::Running, 60000);
+}
+
+// Waits until the program has settled (its start done, and the introduction
+// it opens a moment later): its main thread found waiting for events at every
+// look for a second. What it still had to do when a signal came would count
+// as time it took to end.
+bool waitUntilSettled(QProcess const& program)
+{
+    QString const stat = QStringLiteral("/proc/%1/stat").arg(program.processId());
+    QElapsedTimer waiting;
+    return QTest::qWaitFor(
+        [&] {
+            QFile file(stat);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            QByteArray const line = file.readAll();
+            // The state follows the name, which is in parentheses.
+            if (line.mid(line.lastIndexOf(')') + 2, 1) != "S")
+                waiting.invalidate();
+            else if (!waiting.isValid())
+                waiting.start();
+            return waiting.isValid() && waiting.elapsed() >= 1000;
+        },
+        60000);
 }
 
 } // namespace
@@ -200,6 +228,40 @@ private slots:
         QVERIFY(!QFile::exists(file + ".lock"));
         QCOMPARE(QSettings(file, QSettings::IniFormat).value("TickwrenTrial/Language").toString(),
                  QStringLiteral("en"));
+    }
+
+    // The sound engine asks for real-time scheduling on the system bus as it
+    // starts; a bus daemon that takes the connection and never answers
+    // (stopped, or stuck) must not keep the program from ending at once.
+    void signalEndsTheProgramAtOnceWhileTheSystemBusIsSilent()
+    {
+        SilentBus bus;
+        QString const address = bus.start();
+        QVERIFY(!address.isEmpty());
+        QTemporaryDir home;
+        QProcess program;
+        startAndWaitForSettings(&program, home.path(), address);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(waitUntilSettled(program));
+
+        QElapsedTimer ending;
+        ending.start();
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        bool const ended = program.waitForFinished(30000);
+        qint64 const took = ending.elapsed();
+        QByteArray const err = program.readAllStandardError();
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        // Well below what a client of the bus waits for its first answer (25 s
+        // and more); generous for a program under the sanitizers on a loaded
+        // machine, which also checks its memory as it ends.
+        QVERIFY2(ended && took < 10000, qPrintable(QString("ended after %1 ms").arg(took)));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, err.right(2000).constData());
+        QVERIFY2(program.exitCode() == 0, err.right(2000).constData());
     }
 
     // A signal that arrives while the program tells that its folder cannot be

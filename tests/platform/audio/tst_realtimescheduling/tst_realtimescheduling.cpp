@@ -1,6 +1,6 @@
 // Real-time scheduling for the sound thread, against a private D-Bus daemon that
-// stands in for the system bus, with a real-time service of the test's own: the
-// engine's thread asks it for itself at a priority the service allows, and where
+// stands in for the system bus, with a real-time service of the test's own: it is
+// asked for the engine's thread at a priority the service allows, and where
 // neither the service nor the system grants it, the thread carries on at normal
 // priority with one line in the log.
 #include "TestSupport/PrivateBus.h"
@@ -128,9 +128,9 @@ private slots:
         m_service.requests.clear();
     }
 
-    // The engine's thread, as it starts, asks the service on the system bus for
-    // itself (its own kernel thread id), at a priority the service allows, with
-    // the time limit the service requires in place.
+    // As the engine's thread starts, the service on the system bus is asked
+    // for that thread (its kernel thread id), at a priority the service
+    // allows, with the time limit the service requires in place.
     void engineThreadAsksTheService()
     {
         TickwrenAudio::AudioEngine::instance().prepare();
@@ -190,7 +190,7 @@ private slots:
         };
         g_logged.clear();
         g_previousHandler = qInstallMessageHandler(catchLog);
-        RealtimeScheduling const result = TickwrenAudio::makeCurrentThreadRealtime(bus, directly);
+        RealtimeScheduling const result = TickwrenAudio::makeThreadRealtime(gettid(), bus, directly);
         qInstallMessageHandler(g_previousHandler);
         QDBusConnection::disconnectFromBus(QStringLiteral("asking"));
         if (service == QLatin1String("none"))
