@@ -34,12 +34,13 @@ void AudioEngine::startSilentClock(StreamClock const* from)
     m_bSilentNow = true;
 }
 
-void AudioEngine::renderSilently(std::vector<float>& scratch)
+void AudioEngine::renderSilently(std::vector<float>& scratch, std::int64_t behindNs)
 {
     std::int64_t due = 0;
     {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        due = std::int64_t(std::floor(m_mixer.clockLocked().frameAt(nowNs()))) - m_mixer.renderedFramesLocked();
+        due = std::int64_t(std::floor(m_mixer.clockLocked().frameAt(nowNs() - behindNs)))
+              - m_mixer.renderedFramesLocked();
     }
     if (due > kSilentCatchUpNs / 1000 * m_mixer.outputRate() / 1000000) {
         // Back from a long stop of the program (a suspended laptop): not

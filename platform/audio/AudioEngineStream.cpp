@@ -18,29 +18,51 @@ bool AudioEngine::primeDevice(PulseOutput& output)
     // The server's buffer filled with silence first: the writes that fill it
     // return at once, and a clock estimated from them would put the first
     // sounds of the stream a buffer early against all that follow.
-    std::vector<std::int16_t> const silence(std::size_t(PulseOutput::kRate * PulseOutput::kBufferMs / 1000)
-                                            * PulseOutput::kChannels);
-    return output.write(silence.data(), int(silence.size()) / PulseOutput::kChannels);
+    return output.writeSilence(std::int64_t(PulseOutput::kRate) * PulseOutput::kBufferMs / 1000);
 }
 
 void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
 {
-    if (m_bFailureReported) {
-        qCInfo(lcAudio).noquote() << "Sound is back on" << PulseOutput::serverName();
-        m_bFailureReported = false;
-    }
-    m_iFailedAtNs = -1;
     {
         std::lock_guard<std::mutex> lock(m_formatMutex);
         m_format = OutputFormat{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
         m_sDeviceName = PulseOutput::serverName();
     }
     estimator = std::make_unique<ClockEstimator>(PulseOutput::kRate, nowNs(), ++m_uStreams);
+    m_iTakenBackAtNs = -1;
+    resumeDevice();
+}
+
+void AudioEngine::resumeDevice()
+{
+    if (m_bFailureReported) {
+        qCInfo(lcAudio).noquote() << "Sound is back on" << PulseOutput::serverName();
+        m_bFailureReported = false;
+    }
+    m_iFailedAtNs = -1;
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
     m_mixer.setHeardDelayNsLocked(deviceBufferNs());
     m_mixer.setLossLeadNsLocked(kLossLeadNs);
     m_bCatchingUp = false;
     m_bSilentNow = false;
+}
+
+bool AudioEngine::takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame)
+{
+    // While the server stood still, the silent clock consumed the frames the
+    // stream was not given. A server that kept its sink's time meanwhile has
+    // played on through them (as silence), and asks for them now: given
+    // them as silence, the stream's next frame is the mix's next, heard
+    // where its clock puts it. A server that asks for less has let its sink
+    // stop; the stream's frames no longer tell the time, and a new stream
+    // takes over instead.
+    std::int64_t const gap = [&] {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        return m_mixer.renderedFramesLocked() - leftAtFrame;
+    }();
+    if (output.roomFrames() < gap + PulseOutput::kBlockFrames)
+        return false;
+    return output.writeSilence(gap);
 }
 
 bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
@@ -69,8 +91,12 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
             // for now a block at a time, so the stream is caught up with a
             // margin before a beat sounds again. Back on time, a beat that
             // reaches the server a block before it is played is heard whole.
+            // Not so just after a stalled stream was taken back: its server
+            // is then the one catching up, and takes each frame as soon as
+            // it is given, at its place.
             std::int64_t const behind = now - clock.nsAt(double(m_mixer.renderedFramesLocked()));
-            if (behind > std::int64_t(PulseOutput::kBufferMs) * kMs)
+            bool const serverCatchingUp = m_iTakenBackAtNs >= 0 && now - m_iTakenBackAtNs < kTakeBackSettleNs;
+            if (behind > std::int64_t(PulseOutput::kBufferMs) * kMs && !serverCatchingUp)
                 m_bCatchingUp = true;
             else if (behind <= 0)
                 m_bCatchingUp = false;
@@ -93,15 +119,16 @@ void AudioEngine::runOutput()
     // run in short slices between its steps.
     std::unique_ptr<PulseOutput> output;
     std::unique_ptr<ClockEstimator> estimator;
-    // The stream stalled and the silent clock carried on without it: once
-    // its server answers again, the sound goes on in a stream of its own.
+    // The stream stalled and the silent clock carried on without it from
+    // frame `leftAt`: once its server answers again, the stream takes the
+    // beat back (or, where it cannot, a stream of its own goes on).
     bool stale = false;
+    std::int64_t leftAt = 0;
+    std::int64_t answeredAt = -1;
     // The stream is ready and given its first silence; it takes over at the
     // server's first request for sound.
     bool primed = false;
     bool onDevice = false;
-    // Nothing rendered while sounds played once wait for a stream.
-    bool held = false;
     std::int64_t idleSince = -1;
     int underflows = 0;
     std::vector<float> scratch;
@@ -110,6 +137,7 @@ void AudioEngine::runOutput()
         output.reset();
         estimator.reset();
         stale = false;
+        answeredAt = -1;
         primed = false;
     };
     auto const leaveDevice = [&] {
@@ -161,7 +189,10 @@ void AudioEngine::runOutput()
         }
         if (onDevice) {
             bool const written = renderToDevice(*output, *estimator, idleSince);
-            output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames ? kPumpSliceNs : 0);
+            // Asleep until the server asks for sound, or until it has kept
+            // silent long enough for the stream to count as stalled.
+            output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames ? kStallNs - output->unansweredNs()
+                                                                                     : 0);
             if (output->underflows() != underflows) {
                 m_uUnderflows.fetch_add(std::uint64_t(output->underflows() - underflows));
                 underflows = output->underflows();
@@ -184,25 +215,19 @@ void AudioEngine::runOutput()
                                  << "ms: the silent clock carries the beat";
                 leaveDevice();
                 stale = true;
+                std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                leftAt = m_mixer.renderedFramesLocked();
             }
             continue;
         }
 
-        // A stream on its way is waited for by sounds played once, which it
-        // then plays from their start, however late (the engine's first
-        // stream, a server back after an outage); beats that keep time go on
-        // meanwhile on the silent clock.
-        bool const holdForStream = output && !stale && [&] {
-            std::lock_guard<std::mutex> lock(m_mixer.mutex());
-            return !m_mixer.tracksRunningLocked();
-        }();
-        if (holdForStream) {
-            held = true;
-        } else {
-            if (std::exchange(held, false))
-                startSilentClock(nullptr);
-            renderSilently(scratch);
-        }
+        // Whatever the stream does, every sound keeps its time on the silent
+        // clock: a sound played once while the stream cannot take sound ends
+        // when it would have ended, and nothing of it is heard later. While a
+        // stalled stream may come back, the clock keeps to the frames heard
+        // by now rather than those the stream would be given, so that the
+        // stream, back, takes the mix on from what it plays next.
+        renderSilently(scratch, stale ? kResumeLeadNs : 0);
         std::int64_t const nextStep = nowNs() + kSilentStepNs;
         if (!output) {
             std::unique_lock<std::mutex> lock(m_mixer.mutex());
@@ -219,12 +244,27 @@ void AudioEngine::runOutput()
                 noteDeviceFailure(output->error());
             dropOutput();
         } else if (stale) {
-            // The stalled stream answers again: its frames are behind the
-            // beat, so the sound goes on in a new one, at once.
+            if (output->unansweredNs() >= std::int64_t(PulseOutput::kAnswerMs) * kMs && !silentOnly())
+                noteDeviceFailure(QStringLiteral("the server took no sound for two seconds"));
             if (output->roomFrames() >= PulseOutput::kBlockFrames) {
-                dropOutput();
-                m_iFailedAtNs = -1;
+                // The stalled stream answers again.
+                if (answeredAt < 0)
+                    answeredAt = nowNs();
+                if (takeBackStalledStream(*output, leftAt)) {
+                    resumeDevice();
+                    m_iTakenBackAtNs = nowNs();
+                    onDevice = true;
+                    stale = false;
+                    answeredAt = -1;
+                } else if (output->state() == PulseOutput::State::Failed || nowNs() - answeredAt >= kStallNs) {
+                    dropOutput();
+                    m_iFailedAtNs = -1;
+                }
             }
+        } else if (output->unansweredNs() >= std::int64_t(PulseOutput::kAnswerMs) * kMs) {
+            // A new stream the server never asks for sound.
+            noteDeviceFailure(QStringLiteral("the server took no sound for two seconds"));
+            dropOutput();
         } else if (output->state() == PulseOutput::State::Ready && !primed) {
             primed = primeDevice(*output);
             if (!primed) {

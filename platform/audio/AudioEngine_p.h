@@ -36,13 +36,19 @@ constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
 // playing it.
 constexpr std::int64_t kLossLeadNs = 10 * kMs;
 constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
-// The longest the engine's thread waits on the server at a time while the
-// stream takes sound; the slices count the time the server leaves unanswered.
-constexpr std::int64_t kPumpSliceNs = 10 * kMs;
 // A stream whose server has not asked for sound for this long (twice its
 // buffer, of the time the program ran) has stalled: the silent clock
 // carries the beat on while the server is waited for.
 constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kBufferMs) * kMs;
+// While a stalled stream may come back, the silent clock renders this much
+// behind the frames the stream would be given (its buffer less a block):
+// what it has not rendered yet is the stream's to play when it takes the
+// beat back, heard at once.
+constexpr std::int64_t kResumeLeadNs = (std::int64_t(PulseOutput::kBufferMs) - 10) * kMs;
+// For this long after a stalled stream is taken back, its server takes the
+// sound it missed as fast as it is given (its sink catching up on the time
+// it stood still), so the engine falling behind then loses no beat.
+constexpr std::int64_t kTakeBackSettleNs = 1000 * kMs;
 
 } // namespace EngineTiming
 
