@@ -10,7 +10,6 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
 
-#include "TestSupport/AudioLog.h"
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
@@ -38,6 +37,48 @@ void sleepUntil(std::int64_t ns)
 {
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns)));
 }
+
+// The engine's lines, as its thread writes them, while one of these lives.
+class AudioLog
+{
+public:
+    AudioLog() { s_previous = qInstallMessageHandler(&AudioLog::handle); }
+    ~AudioLog()
+    {
+        qInstallMessageHandler(s_previous);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lines.clear();
+    }
+    AudioLog(AudioLog const&) = delete;
+    AudioLog& operator=(AudioLog const&) = delete;
+
+    static QStringList lines()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_lines;
+    }
+
+    static int count(QString const& start)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return int(
+            std::count_if(s_lines.begin(), s_lines.end(), [&](QString const& l) { return l.startsWith(start); }));
+    }
+
+private:
+    static void handle(QtMsgType type, QMessageLogContext const& context, QString const& message)
+    {
+        if (context.category && qstrcmp(context.category, "tickwren.audio") == 0) {
+            std::lock_guard<std::mutex> lock(s_mutex);
+            s_lines << message;
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // Every beat a click.
 class Clicks : public TickwrenAudio::BeatPattern

@@ -5,13 +5,11 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
 
-#include "TestSupport/AudioLog.h"
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
+#include "TestSupport/ThreadWaits.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -34,25 +32,6 @@ class Clicks : public TickwrenAudio::BeatPattern
 public:
     TickwrenAudio::BeatChoice beat(std::int64_t) override { return TickwrenAudio::BeatChoice{0, 0}; }
 };
-
-// The times the engine's thread has waited so far (its voluntary context
-// switches: each is one wake-up); -1 when the thread is not found.
-long engineThreadWaits()
-{
-    QDir const tasks(QStringLiteral("/proc/self/task"));
-    for (QString const& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "TickwrenAudio")
-            continue;
-        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (QByteArray const& line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                return line.mid(24).trimmed().toLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -169,11 +148,12 @@ private slots:
     {
         Run run;
         QVERIFY(startRun(run, 60000 / 38 * kMs, false));
-        long const before = engineThreadWaits();
+        long const before = threadWaits("TickwrenAudio");
         QVERIFY(before >= 0);
         std::int64_t const from = AudioEngine::nowNs();
         QTest::qWait(3000); // the time over which the wake-ups are counted
-        double const perSecond = double(engineThreadWaits() - before) * 1e9 / double(AudioEngine::nowNs() - from);
+        double const perSecond =
+            double(threadWaits("TickwrenAudio") - before) * 1e9 / double(AudioEngine::nowNs() - from);
         run.track->stop();
         qInfo("the engine's thread woke %.0f times a second", perSecond);
         QVERIFY2(perSecond < 75, qPrintable(QString("%1 wake-ups a second").arg(perSecond)));
