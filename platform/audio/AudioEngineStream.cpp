@@ -71,8 +71,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
     m_deviceMix.resize(std::size_t(kBlock) * 2);
     m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
-    // As many blocks as the server has room for, so that it wakes the engine
-    // once a block at the most.
+    // As many blocks as the server has room for, so that the engine wakes
+    // once for each of its requests (two blocks or more).
     while (output.roomFrames() >= kBlock) {
         std::int64_t const now = nowNs();
         {

@@ -76,7 +76,11 @@ bool PulseOutput::openStream()
     // silence meanwhile and keeps to real time, so the beats after it stay
     // on their frames rather than all coming that much later.
     attr.prebuf = 0;
-    attr.minreq = std::uint32_t(kBlockBytes);
+    // The server asks for two blocks at the least, so the engine's thread
+    // wakes at most 50 times a second however short the pieces its sink
+    // takes (another stream may keep it to 10 ms ones), and the buffer
+    // holds 40 ms at the least.
+    attr.minreq = std::uint32_t(kRequestBlocks * kBlockBytes);
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
         m_pStream, [](pa_stream*, void* self) { ++static_cast<PulseOutput*>(self)->m_nUnderflows; }, this);

@@ -27,8 +27,10 @@ public:
     // 48 kHz stereo 16-bit, the mix's own format.
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
-    // Frames written at once: the server wakes the engine once a block.
+    // Frames written at once.
     static constexpr int kBlockFrames = 480; // 10 ms
+    // The least the server asks for at a time, in blocks.
+    static constexpr int kRequestBlocks = 2;
     // The latency asked of the server, from a frame written to its leaving
     // the sink; the server keeps most of it as the stream's buffer (about
     // 40 ms), the rest in the sink. The beats are rendered ahead by the

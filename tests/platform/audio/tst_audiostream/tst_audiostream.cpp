@@ -45,9 +45,7 @@ class TestAudioStream : public QObject
     QString m_click;
 
     // A track of clicks at `intervalNs` on the private server, with the
-    // engine's record of every beat, and the recording of the sink unless
-    // `record` is false (a recording keeps the sink taking its sound in short
-    // pieces, and the server then asks for sound more often).
+    // engine's record of every beat, and the recording of the sink.
     struct Run
     {
         SinkRecorder recorder;
@@ -55,7 +53,7 @@ class TestAudioStream : public QObject
         std::int64_t first = 0;
         std::int64_t interval = 0;
     };
-    bool startRun(Run& run, std::int64_t intervalNs, bool record = true)
+    bool startRun(Run& run, std::int64_t intervalNs)
     {
         if (!m_server.running() && !m_server.start())
             return false;
@@ -70,7 +68,7 @@ class TestAudioStream : public QObject
                 },
                 10000))
             return false;
-        if (record && !run.recorder.start(m_server.address().toUtf8()))
+        if (!run.recorder.start(m_server.address().toUtf8()))
             return false;
         run.track = std::make_unique<TickwrenAudio::BeatTrack>(QStringList{m_click}, std::make_unique<Clicks>());
         run.track->setVolume(1.0f);
@@ -142,12 +140,12 @@ private slots:
 
     // While a stream plays a metronome's beats, the engine's thread wakes
     // when the server asks for sound (and for work that is due), not on a
-    // tick of its own besides. The private server's sink, with no other
-    // stream, asks for sound about every 20 ms (once every two blocks).
+    // tick of its own besides. The stream asks the server for two blocks
+    // (20 ms) at the least at a time.
     void wakesWhenTheServerAsks()
     {
         Run run;
-        QVERIFY(startRun(run, 60000 / 38 * kMs, false));
+        QVERIFY(startRun(run, 60000 / 38 * kMs));
         long const before = threadWaits("TickwrenAudio");
         QVERIFY(before >= 0);
         std::int64_t const from = AudioEngine::nowNs();
