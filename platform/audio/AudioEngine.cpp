@@ -5,9 +5,12 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/audio/AudioEngine_p.h"
+#include "platform/audio/ClockEstimator.h"
+#include "platform/audio/PulseOutput_p.h"
 #include "platform/audio/RealtimeScheduling.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <pthread.h>
 #include <time.h>
