@@ -8,11 +8,16 @@
 //     their due times' distance; beside it the same clicks played with a
 //     plain play() at the moment they are due, as callers without a due time
 //     do; and the constant latency itself;
-//  2. CPU and memory while 12 players sound at once;
-//  3. what 1000 one-shot players (played and missing files) leave behind.
+//  2. the engine alone sounding a metronome's ticks (a beat track) at 38 and
+//     at 208 beats per minute: the processor time of its thread and how
+//     often it wakes a second, against the hundred wake-ups of a thread that
+//     woke for every 10 ms block;
+//  3. CPU and memory while 12 players sound at once;
+//  4. what 1000 one-shot players (played and missing files) leave behind.
 //
-// Usage: tw-bench-audio [--silent] [--plays N] [--rounds N] [--listen]
-//                       [--listen-strings STEM [PITCH]]
+// Usage: tw-bench-audio [--silent] [--plays N] [--rounds N] [--beat-seconds S]
+//                       [--listen] [--listen-strings STEM [PITCH]]
+// --beat-seconds is the length of each tempo of part 2 (default 30);
 // --silent runs the silent clock (placement then from the engine's own
 // record of where each sound went); without pulseaudio it runs silent too;
 // --listen only plays four bars of the metronome (bell and three ticks at
@@ -23,8 +28,10 @@
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
+#include "TestSupport/ThreadWaits.h"
 #include "assets/generator/InstrumentSamples.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/BeatTrack.h"
 #include "platform/audio/DecodedSound.h"
 #include "platform/audio/NativeAudioPlayer.h"
 #include "platform/audio/NativeAudioPlayerInternal.h"
@@ -324,6 +331,10 @@ int main(int argc, char** argv)
     int const roundsAt = int(args.indexOf("--rounds"));
     if (roundsAt >= 0 && roundsAt + 1 < args.size())
         kRounds = std::max(1, args[roundsAt + 1].toInt());
+    int beatSeconds = 30;
+    int const beatAt = int(args.indexOf("--beat-seconds"));
+    if (beatAt >= 0 && beatAt + 1 < args.size())
+        beatSeconds = std::max(1, args[beatAt + 1].toInt());
     AudioEngine& engine = AudioEngine::instance();
     if (args.contains("--silent"))
         engine.setForceSilent(true);
@@ -433,7 +444,32 @@ int main(int argc, char** argv)
         recorder.stop();
     }
 
-    // 2. Twelve players at once.
+    // 2. The engine alone sounding a metronome's ticks, nothing recorded.
+    for (int bpm : {38, 208}) {
+        class Ticks : public TickwrenAudio::BeatPattern
+        {
+        public:
+            TickwrenAudio::BeatChoice beat(std::int64_t) override { return TickwrenAudio::BeatChoice{0, 0}; }
+        };
+        TickwrenAudio::BeatTrack track({tick}, std::make_unique<Ticks>());
+        track.setVolume(0.5f);
+        track.start(AudioEngine::nowNs() + 300000000, std::int64_t(60000 / bpm) * 1000000);
+        wait(2000); // the stream settled
+        std::int64_t const thread0 = engine.threadCpuNs();
+        long const waits0 = threadWaits("TickwrenAudio");
+        QElapsedTimer wall;
+        wall.start();
+        wait(beatSeconds * 1000);
+        double const seconds = wall.elapsed() / 1000.0;
+        double const thread = double(engine.threadCpuNs() - thread0) / 1e9;
+        double const wakes = double(threadWaits("TickwrenAudio") - waits0) / seconds;
+        track.stop();
+        std::printf("a beat track at %d bpm alone for %.1f s: engine thread %.3f s (%.2f%% of one core), woke %.0f "
+                    "times a second (%.2f of a wake-up per 10 ms block)\n",
+                    bpm, seconds, thread, thread / seconds * 100.0, wakes, wakes / 100.0);
+    }
+
+    // 3. Twelve players at once.
     {
         long const rssBefore = statusKb("VmRSS:");
         std::vector<NativeAudioPlayer*> players;
@@ -468,7 +504,7 @@ int main(int argc, char** argv)
     playAndForget(tick);
     waitFor([] { return NativeAudioPlayerInternal::instanceCount() == 0; }, 3000);
 
-    // 3. A thousand one-shot players, played and failed, several rounds: the
+    // 4. A thousand one-shot players, played and failed, several rounds: the
     // first rounds may still grow containers to their working size; after
     // that nothing may be left behind per play.
     auto thousands = [&](char const* what, QString const& path) {

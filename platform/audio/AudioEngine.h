@@ -100,8 +100,8 @@ private:
     // The silent clock from now on: carrying on the timeline `from` (a
     // device's), or a fresh one.
     void startSilentClock(StreamClock const* from);
-    // What the silent clock has to render by now.
-    void renderSilently(std::vector<float>& scratch);
+    // What the silent clock has to render by now (less `behindNs`).
+    void renderSilently(std::vector<float>& scratch, std::int64_t behindNs = 0);
     void renderBlock(float* stereo, int frames);
     // How far rendering is behind the clock it follows (after a stop).
     std::int64_t behindNs();
@@ -109,6 +109,12 @@ private:
     bool primeDevice(PulseOutput& output);
     // The stream takes the beat over.
     void startDevice(std::unique_ptr<ClockEstimator>& estimator);
+    // The stream takes the beat (back) over, on its clock as it stands.
+    void resumeDevice();
+    // A stream that stalled when the mix had rendered `leftAtFrame` is given
+    // the frames the silent clock consumed since, so that it can take the
+    // beat back on its own timeline; false when its server asks for less.
+    bool takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame);
     // Renders as many blocks as the stream has room for; false when a write failed.
     bool renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince);
     void setOutput(PulseOutput* output);
@@ -139,6 +145,8 @@ private:
     std::atomic<std::uint64_t> m_uUnderflows{0};
     // The stream is being caught up after a stop; engine thread only.
     bool m_bCatchingUp = false;
+    // When a stalled stream was last taken back; engine thread only.
+    std::int64_t m_iTakenBackAtNs = -1;
     // The device's block, mixed and converted; engine thread only.
     std::vector<float> m_deviceMix;
     std::vector<std::int16_t> m_devicePcm;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace TickwrenAudio {
 
@@ -75,7 +76,11 @@ bool PulseOutput::openStream()
     // silence meanwhile and keeps to real time, so the beats after it stay
     // on their frames rather than all coming that much later.
     attr.prebuf = 0;
-    attr.minreq = std::uint32_t(kBlockBytes);
+    // The server asks for two blocks at the least, so the engine's thread
+    // wakes at most 50 times a second however short the pieces its sink
+    // takes (another stream may keep it to 10 ms ones), and the buffer
+    // holds 40 ms at the least.
+    attr.minreq = std::uint32_t(kRequestBlocks * kBlockBytes);
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
         m_pStream, [](pa_stream*, void* self) { ++static_cast<PulseOutput*>(self)->m_nUnderflows; }, this);
@@ -102,10 +107,15 @@ void PulseOutput::pump(std::int64_t maxWaitNs)
         fail("the main loop failed");
         return;
     }
-    // A wait counts for no more than it was meant to last (and a little for a
-    // thread woken late): one that took seconds had the program stopped.
+    // A wait counts for what it lasted (and a little for a thread woken
+    // late). One that took far longer than it was meant to had the program
+    // stopped (a debugger, a suspend): the server may not have been heard
+    // from yet since, so that wait counts as a short one, however long it
+    // was meant to last.
     std::int64_t const kWakeSlackNs = 5000000;
-    step(std::min(AudioMixer::nowNs() - before, maxWaitNs + kWakeSlackNs));
+    std::int64_t const kStoppedWaitNs = 10000000;
+    std::int64_t const waited = AudioMixer::nowNs() - before;
+    step(waited <= maxWaitNs + kWakeSlackNs ? waited : std::min(maxWaitNs, kStoppedWaitNs));
 }
 
 void PulseOutput::step(std::int64_t waitedNs)
@@ -148,8 +158,10 @@ void PulseOutput::step(std::int64_t waitedNs)
         return;
     }
     m_iUnansweredNs += waitedNs;
-    if (m_iUnansweredNs >= std::int64_t(kAnswerMs) * 1000000)
-        fail(m_state == State::Ready ? "the server took no sound for two seconds" : "the server did not answer");
+    // A stream that has stopped asking for sound is the engine's to judge:
+    // its server may only be held up, and the stream then goes on.
+    if (m_state != State::Ready && m_iUnansweredNs >= std::int64_t(kAnswerMs) * 1000000)
+        fail("the server did not answer");
 }
 
 void PulseOutput::close()
@@ -191,6 +203,18 @@ bool PulseOutput::write(std::int16_t const* interleaved, int frames)
     if (pa_stream_write(m_pStream, interleaved, std::size_t(frames) * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
         fail("the write was refused");
         return false;
+    }
+    return true;
+}
+
+bool PulseOutput::writeSilence(std::int64_t frames)
+{
+    static std::vector<std::int16_t> const s_second(std::size_t(kRate) * kChannels);
+    for (std::int64_t left = frames; left > 0;) {
+        int const n = int(std::min<std::int64_t>(left, kRate));
+        if (!write(s_second.data(), n))
+            return false;
+        left -= n;
     }
     return true;
 }

@@ -27,8 +27,10 @@ public:
     // 48 kHz stereo 16-bit, the mix's own format.
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
-    // Frames written at once: the server wakes the engine once a block.
+    // Frames written at once.
     static constexpr int kBlockFrames = 480; // 10 ms
+    // The least the server asks for at a time, in blocks.
+    static constexpr int kRequestBlocks = 2;
     // The latency asked of the server, from a frame written to its leaving
     // the sink; the server keeps most of it as the stream's buffer (about
     // 40 ms), the rest in the sink. The beats are rendered ahead by the
@@ -37,8 +39,9 @@ public:
     // what the ear takes for "at once", and long enough that a loaded machine
     // rarely leaves the stream without sound.
     static constexpr int kBufferMs = 60;
-    // How long the server may leave a connection, a stream or a block
-    // unanswered before the stream counts as failed. Only time this program
+    // How long the server may leave a connection or a new stream unanswered
+    // before the stream counts as failed; a stream that stops asking for
+    // sound is left to the engine (unansweredNs()). Only time this program
     // ran and waited counts: a program stopped (by a debugger, a suspend,
     // kill -STOP) has not been waiting on the server meanwhile.
     static constexpr int kAnswerMs = 2000;
@@ -60,7 +63,7 @@ public:
     // answers or interrupt() is called): what was written goes out, the
     // connection and the stream come up, the server asks for sound. Moves to
     // Failed, with error() set, once the server has gone or has left the
-    // connection, the stream or a block unanswered for kAnswerMs; each wait
+    // connection or the stream unanswered for kAnswerMs; each wait
     // counts for no more than it was meant to last, so a stop of this
     // program is not taken for a silent server.
     void pump(std::int64_t maxWaitNs);
@@ -70,6 +73,8 @@ public:
     // Frames the server has room for now; 0 until the stream is ready.
     int roomFrames() const;
     bool write(std::int16_t const* interleaved, int frames);
+    // `frames` frames of silence, written in a few large pieces.
+    bool writeSilence(std::int64_t frames);
     // From any thread: a wait under way, or the next, returns at once, and
     // the state becomes Failed.
     void interrupt();

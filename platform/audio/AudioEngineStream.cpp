@@ -1,0 +1,289 @@
+// The stream's pump: the engine's thread feeds the sound server's stream
+// while it takes sound, and hands the beat to the silent clock whenever it
+// does not (no server yet, one being connected to, one that has stalled or
+// gone).
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioEngine_p.h"
+#include "platform/audio/ClockEstimator.h"
+
+#include <chrono>
+#include <utility>
+
+namespace TickwrenAudio {
+
+using namespace EngineTiming;
+
+bool AudioEngine::primeDevice(PulseOutput& output)
+{
+    // The server's buffer filled with silence first: the writes that fill it
+    // return at once, and a clock estimated from them would put the first
+    // sounds of the stream a buffer early against all that follow.
+    return output.writeSilence(std::int64_t(PulseOutput::kRate) * PulseOutput::kBufferMs / 1000);
+}
+
+void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_formatMutex);
+        m_format = OutputFormat{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
+        m_sDeviceName = PulseOutput::serverName();
+    }
+    estimator = std::make_unique<ClockEstimator>(PulseOutput::kRate, nowNs(), ++m_uStreams);
+    m_iTakenBackAtNs = -1;
+    resumeDevice();
+}
+
+void AudioEngine::resumeDevice()
+{
+    if (m_bFailureReported) {
+        qCInfo(lcAudio).noquote() << "Sound is back on" << PulseOutput::serverName();
+        m_bFailureReported = false;
+    }
+    m_iFailedAtNs = -1;
+    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+    m_mixer.setHeardDelayNsLocked(deviceBufferNs());
+    m_mixer.setLossLeadNsLocked(kLossLeadNs);
+    m_bCatchingUp = false;
+    m_bSilentNow = false;
+}
+
+bool AudioEngine::takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame)
+{
+    // While the server stood still, the silent clock consumed the frames the
+    // stream was not given. A server that kept its sink's time meanwhile has
+    // played on through them (as silence), and asks for them now: given
+    // them as silence, the stream's next frame is the mix's next, heard
+    // where its clock puts it. A server that asks for less has let its sink
+    // stop; the stream's frames no longer tell the time, and a new stream
+    // takes over instead.
+    std::int64_t const gap = [&] {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        return m_mixer.renderedFramesLocked() - leftAtFrame;
+    }();
+    if (output.roomFrames() < gap + PulseOutput::kBlockFrames)
+        return false;
+    return output.writeSilence(gap);
+}
+
+bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
+{
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
+    m_deviceMix.resize(std::size_t(kBlock) * 2);
+    m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
+    // As many blocks as the server has room for, so that the engine wakes
+    // once for each of its requests (two blocks or more).
+    while (output.roomFrames() >= kBlock) {
+        std::int64_t const now = nowNs();
+        {
+            std::lock_guard<std::mutex> lock(m_mixer.mutex());
+            if (m_bQuit || m_bForceSilent)
+                return true;
+            if (m_mixer.busyLocked() || std::exchange(m_bPrepare, false))
+                idleSince = -1;
+            else if (idleSince < 0)
+                idleSince = now;
+            StreamClock const& clock = estimator.observe(now, m_mixer.renderedFramesLocked() + kBlock);
+            m_mixer.setClockLocked(clock);
+            // Behind by more than the stream's buffer (the engine's thread,
+            // or the whole program, was stopped): the server has played on
+            // without the frames it was not given, and takes those it asks
+            // for now a block at a time, so the stream is caught up with a
+            // margin before a beat sounds again. Back on time, a beat that
+            // reaches the server a block before it is played is heard whole.
+            // Not so just after a stalled stream was taken back: its server
+            // is then the one catching up, and takes each frame as soon as
+            // it is given, at its place.
+            std::int64_t const behind = now - clock.nsAt(double(m_mixer.renderedFramesLocked()));
+            bool const serverCatchingUp = m_iTakenBackAtNs >= 0 && now - m_iTakenBackAtNs < kTakeBackSettleNs;
+            if (behind > std::int64_t(PulseOutput::kBufferMs) * kMs && !serverCatchingUp)
+                m_bCatchingUp = true;
+            else if (behind <= 0)
+                m_bCatchingUp = false;
+            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? kCatchUpLossLeadNs : kLossLeadNs);
+        }
+        renderBlock(m_deviceMix.data(), kBlock);
+        AudioMixer::convert(m_deviceMix.data(), kBlock, format, reinterpret_cast<char*>(m_devicePcm.data()));
+        if (!output.write(m_devicePcm.data(), kBlock))
+            return false;
+    }
+    return true;
+}
+
+void AudioEngine::runOutput()
+{
+    // The beat never waits on the server. The device's stream drives the
+    // rendering while it takes sound; whenever it does not (no server, one
+    // being connected to, one that has stalled or gone), the silent clock
+    // renders on in real time on the same timeline, and the connection is
+    // run in short slices between its steps.
+    std::unique_ptr<PulseOutput> output;
+    std::unique_ptr<ClockEstimator> estimator;
+    // The stream stalled and the silent clock carried on without it from
+    // frame `leftAt`: once its server answers again, the stream takes the
+    // beat back (or, where it cannot, a stream of its own goes on).
+    bool stale = false;
+    std::int64_t leftAt = 0;
+    std::int64_t answeredAt = -1;
+    // The stream is ready and given its first silence; it takes over at the
+    // server's first request for sound.
+    bool primed = false;
+    bool onDevice = false;
+    std::int64_t idleSince = -1;
+    int underflows = 0;
+    std::vector<float> scratch;
+    auto const dropOutput = [&] {
+        setOutput(nullptr);
+        output.reset();
+        estimator.reset();
+        stale = false;
+        answeredAt = -1;
+        primed = false;
+    };
+    auto const leaveDevice = [&] {
+        onDevice = false;
+        StreamClock const clock = [&] {
+            std::lock_guard<std::mutex> lock(m_mixer.mutex());
+            return m_mixer.clockLocked();
+        }();
+        startSilentClock(&clock);
+    };
+    startSilentClock(nullptr);
+
+    while (!m_bQuit.load()) {
+        if (output && silentOnly()) {
+            if (onDevice)
+                leaveDevice();
+            dropOutput();
+        }
+        std::int64_t const now = nowNs();
+        {
+            std::lock_guard<std::mutex> lock(m_mixer.mutex());
+            if (m_mixer.busyLocked() || std::exchange(m_bPrepare, false))
+                idleSince = -1;
+            else if (idleSince < 0)
+                idleSince = now;
+        }
+        // Nothing sounds: the device is closed after a while; the silent
+        // clock rests at once, unless a stream is on its way.
+        if (idleSince >= 0) {
+            if (onDevice ? now - idleSince >= kDeviceIdleCloseNs : !output || stale)
+                break;
+        }
+        if (!output && deviceWanted()) {
+            output = std::make_unique<PulseOutput>();
+            setOutput(output.get());
+            if (!output->begin()) {
+                noteDeviceFailure(output->error());
+                dropOutput();
+            }
+        }
+
+        if (onDevice && behindNs() > kSilentCatchUpNs) {
+            // Back from a long stop of the program (a suspended laptop): the
+            // server would take what it missed a block at a time for long
+            // after; a new stream takes the beat on at once, on its grid.
+            leaveDevice();
+            dropOutput();
+            continue;
+        }
+        if (onDevice) {
+            bool const written = renderToDevice(*output, *estimator, idleSince);
+            // Asleep until the server asks for sound, or until it has kept
+            // silent long enough for the stream to count as stalled.
+            output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames ? kStallNs - output->unansweredNs()
+                                                                                     : 0);
+            if (output->underflows() != underflows) {
+                m_uUnderflows.fetch_add(std::uint64_t(output->underflows() - underflows));
+                underflows = output->underflows();
+                // The server ran out of sound: the engine's thread was held
+                // up for longer than the buffer (an overloaded machine), or
+                // the server itself was.
+                qCDebug(lcAudio) << "The sound server ran out of sound" << underflows << "times on this stream";
+            }
+            if (m_bQuit.load())
+                break;
+            if (!written || output->state() == PulseOutput::State::Failed) {
+                if (!silentOnly())
+                    noteDeviceFailure(output->error());
+                leaveDevice();
+                dropOutput();
+            } else if (output->unansweredNs() >= kStallNs) {
+                // The server has stopped asking for sound (hung, stopped):
+                // the silent clock carries the beat on from here.
+                qCDebug(lcAudio) << "The sound server asked for no sound for" << output->unansweredNs() / kMs
+                                 << "ms: the silent clock carries the beat";
+                leaveDevice();
+                stale = true;
+                std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                leftAt = m_mixer.renderedFramesLocked();
+            }
+            continue;
+        }
+
+        // Whatever the stream does, every sound keeps its time on the silent
+        // clock: a sound played once while the stream cannot take sound ends
+        // when it would have ended, and nothing of it is heard later. While a
+        // stalled stream may come back, the clock keeps to the frames heard
+        // by now rather than those the stream would be given, so that the
+        // stream, back, takes the mix on from what it plays next.
+        renderSilently(scratch, stale ? kResumeLeadNs : 0);
+        std::int64_t const nextStep = nowNs() + kSilentStepNs;
+        if (!output) {
+            std::unique_lock<std::mutex> lock(m_mixer.mutex());
+            // Woken early only to quit; the frames keep to the clock.
+            auto const until = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nextStep));
+            m_wake.wait_until(lock, until, [this] { return m_bQuit.load(); });
+            continue;
+        }
+        output->pump(nextStep - nowNs());
+        if (m_bQuit.load())
+            break;
+        if (output->state() == PulseOutput::State::Failed) {
+            if (!silentOnly())
+                noteDeviceFailure(output->error());
+            dropOutput();
+        } else if (stale) {
+            if (output->unansweredNs() >= std::int64_t(PulseOutput::kAnswerMs) * kMs && !silentOnly())
+                noteDeviceFailure(QStringLiteral("the server took no sound for two seconds"));
+            if (output->roomFrames() >= PulseOutput::kBlockFrames) {
+                // The stalled stream answers again.
+                if (answeredAt < 0)
+                    answeredAt = nowNs();
+                if (takeBackStalledStream(*output, leftAt)) {
+                    resumeDevice();
+                    m_iTakenBackAtNs = nowNs();
+                    onDevice = true;
+                    stale = false;
+                    answeredAt = -1;
+                } else if (output->state() == PulseOutput::State::Failed || nowNs() - answeredAt >= kStallNs) {
+                    dropOutput();
+                    m_iFailedAtNs = -1;
+                }
+            }
+        } else if (output->unansweredNs() >= std::int64_t(PulseOutput::kAnswerMs) * kMs) {
+            // A new stream the server never asks for sound.
+            noteDeviceFailure(QStringLiteral("the server took no sound for two seconds"));
+            dropOutput();
+        } else if (output->state() == PulseOutput::State::Ready && !primed) {
+            primed = primeDevice(*output);
+            if (!primed) {
+                noteDeviceFailure(output->error());
+                dropOutput();
+            }
+        } else if (primed && output->roomFrames() >= PulseOutput::kBlockFrames) {
+            // The server asks for sound: the stream takes the beat over.
+            startDevice(estimator);
+            onDevice = true;
+            underflows = 0;
+        }
+    }
+    dropOutput();
+    m_bSilentNow = true;
+    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+    m_mixer.setClockLocked(StreamClock{});
+    m_mixer.setHeardDelayNsLocked(0);
+    m_mixer.setLossLeadNsLocked(-1);
+}
+
+} // namespace TickwrenAudio

@@ -1,0 +1,55 @@
+#pragma once
+// What the parts of the audio engine share inside the library: its logging
+// category and the times that its stream's pump and its silent clock keep to.
+
+#include "platform/audio/PulseOutput_p.h"
+
+#include <QLoggingCategory>
+
+#include <cstdint>
+
+namespace TickwrenAudio {
+
+// "tickwren.audio": warnings by default; QT_LOGGING_RULES="tickwren.audio.debug=true" shows more.
+Q_DECLARE_LOGGING_CATEGORY(lcAudio)
+
+namespace EngineTiming {
+
+constexpr std::int64_t kMs = 1000000;
+// The silent clock's step.
+constexpr std::int64_t kSilentStepNs = 5 * kMs;
+// The most the silent clock renders at once after the program was stopped,
+// and the longest a device's stream is caught up after it.
+constexpr std::int64_t kSilentCatchUpNs = 10000 * kMs;
+// A device left with nothing to play is closed after this long, so an idle
+// program does not keep the sound server busy; long enough that a player
+// pressing notes now and then does not wait for the stream to open each time.
+constexpr std::int64_t kDeviceIdleCloseNs = 30000 * kMs;
+// After the device failed, it is tried again this often while sounds play,
+// and at the first sound after that: a server that starts late or restarts
+// is heard again within about a second.
+constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
+// How long before it is heard a beat must reach a device's server at the
+// least to be sounded (see AudioMixer::setLossLeadNsLocked): a block; and
+// while the stream catches up after the program was stopped, about half the
+// buffer, as the sink takes its sound from the stream that much ahead of
+// playing it.
+constexpr std::int64_t kLossLeadNs = 10 * kMs;
+constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
+// A stream whose server has not asked for sound for this long (twice its
+// buffer, of the time the program ran) has stalled: the silent clock
+// carries the beat on while the server is waited for.
+constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kBufferMs) * kMs;
+// While a stalled stream may come back, the silent clock renders this much
+// behind the frames the stream would be given (its buffer less a block):
+// what it has not rendered yet is the stream's to play when it takes the
+// beat back, heard at once.
+constexpr std::int64_t kResumeLeadNs = (std::int64_t(PulseOutput::kBufferMs) - 10) * kMs;
+// For this long after a stalled stream is taken back, its server takes the
+// sound it missed as fast as it is given (its sink catching up on the time
+// it stood still), so the engine falling behind then loses no beat.
+constexpr std::int64_t kTakeBackSettleNs = 1000 * kMs;
+
+} // namespace EngineTiming
+
+} // namespace TickwrenAudio

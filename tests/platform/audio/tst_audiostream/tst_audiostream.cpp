@@ -1,0 +1,210 @@
+// The engine's stream when the sound server misbehaves, on a server of the
+// test's own: a server that never answers a connection (a socket that takes
+// it and says nothing), one stopped for a moment or for seconds, and how
+// often the engine's thread wakes while a stream plays.
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/BeatTrack.h"
+
+#include "TestSupport/PrivateSoundServer.h"
+#include "TestSupport/SinkRecorder.h"
+#include "TestSupport/TestTone.h"
+#include "TestSupport/ThreadWaits.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using TickwrenAudio::AudioEngine;
+using TickwrenAudio::AudioVoice;
+
+namespace {
+
+constexpr std::int64_t kMs = 1000000;
+
+// Every beat a click.
+class Clicks : public TickwrenAudio::BeatPattern
+{
+public:
+    TickwrenAudio::BeatChoice beat(std::int64_t) override { return TickwrenAudio::BeatChoice{0, 0}; }
+};
+
+} // namespace
+
+class TestAudioStream : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    PrivateSoundServer m_server;
+    QString m_note;
+    QString m_click;
+
+    // A track of clicks at `intervalNs` on the private server, with the
+    // engine's record of every beat, and the recording of the sink.
+    struct Run
+    {
+        SinkRecorder recorder;
+        std::unique_ptr<TickwrenAudio::BeatTrack> track;
+        std::int64_t first = 0;
+        std::int64_t interval = 0;
+    };
+    bool startRun(Run& run, std::int64_t intervalNs)
+    {
+        if (!m_server.running() && !m_server.start())
+            return false;
+        qputenv("PULSE_SERVER", m_server.address().toUtf8());
+        AudioEngine& engine = AudioEngine::instance();
+        // Asked again and again: a server that failed a moment ago is tried
+        // again a second later, at the next sound.
+        if (!QTest::qWaitFor(
+                [&] {
+                    engine.prepare();
+                    return !engine.isSilent();
+                },
+                10000))
+            return false;
+        if (!run.recorder.start(m_server.address().toUtf8()))
+            return false;
+        run.track = std::make_unique<TickwrenAudio::BeatTrack>(QStringList{m_click}, std::make_unique<Clicks>());
+        run.track->setVolume(1.0f);
+        run.track->setHistory(true);
+        run.interval = intervalNs;
+        run.first = AudioEngine::nowNs() + 300 * kMs;
+        run.track->start(run.first, run.interval);
+        return QTest::qWaitFor([&] { return run.track->renderedCount() >= 5; }, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!PrivateSoundServer::available())
+            QSKIP("no sound server program (pulseaudio) to start");
+        QVERIFY(m_dir.isValid());
+        m_note = m_dir.filePath(QStringLiteral("note.wav"));
+        m_click = m_dir.filePath(QStringLiteral("click.wav"));
+        QVERIFY(TestTone::writeWavMs(m_note, 600));
+        QVERIFY(TestTone::writeClick(m_click));
+        // The device, not the silent clock the other tests run on.
+        qunsetenv("TICKWREN_SILENT_AUDIO");
+    }
+
+    // Sounds played once (a note, a chord's strings) while no beat track
+    // runs and the server hangs: every connection attempt waits two seconds
+    // for an answer that never comes. Each sound still starts when it is
+    // due, on the silent clock, and ends in its own time, so that its
+    // player's finished() comes as with a sound card and nothing of it is
+    // left to be heard once a server answers.
+    void soundsPlayedOnceWhileTheServerHangs()
+    {
+        // A socket that takes every connection and never answers.
+        QLocalServer hung;
+        QString const path = m_dir.filePath(QStringLiteral("hung"));
+        QVERIFY(hung.listen(path));
+        std::vector<std::unique_ptr<QLocalSocket>> held;
+        connect(&hung, &QLocalServer::newConnection, this, [&] {
+            while (QLocalSocket* s = hung.nextPendingConnection())
+                held.emplace_back(s);
+        });
+        qputenv("PULSE_SERVER", "unix:" + path.toUtf8());
+
+        AudioEngine& engine = AudioEngine::instance();
+        engine.mixer().setPlacementRecording(true);
+        auto note = AudioVoice::open(m_note);
+        QVERIFY(note);
+        note->setVolume(0.0f);
+        // Notes one after another for five seconds: the engine tries the
+        // server again and again meanwhile.
+        QElapsedTimer clock;
+        clock.start();
+        int played = 0;
+        while (clock.elapsed() < 5000) {
+            note->play();
+            ++played;
+            QTRY_VERIFY_WITH_TIMEOUT(!note->isPlaying(), 10000);
+        }
+        QVERIFY2(held.size() >= 2, "the engine did not try the hung server again");
+        std::vector<TickwrenAudio::Placement> const placed = engine.mixer().takePlacements();
+        engine.mixer().setPlacementRecording(false);
+        QCOMPARE(int(placed.size()), played);
+        // Late only by what a loaded machine may hold the engine's thread
+        // up; a note held back for a connection attempt is late by seconds.
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            QVERIFY2(placed[i].lateFrames < 250 * 48,
+                     qPrintable(QString("note %1 started %2 ms late").arg(i).arg(placed[i].lateFrames / 48.0)));
+    }
+
+    // While a stream plays a metronome's beats, the engine's thread wakes
+    // when the server asks for sound (and for work that is due), not on a
+    // tick of its own besides. The stream asks the server for two blocks
+    // (20 ms) at the least at a time.
+    void wakesWhenTheServerAsks()
+    {
+        Run run;
+        QVERIFY(startRun(run, 60000 / 38 * kMs));
+        long const before = threadWaits("TickwrenAudio");
+        QVERIFY(before >= 0);
+        std::int64_t const from = AudioEngine::nowNs();
+        QTest::qWait(3000); // the time over which the wake-ups are counted
+        double const perSecond =
+            double(threadWaits("TickwrenAudio") - before) * 1e9 / double(AudioEngine::nowNs() - from);
+        run.track->stop();
+        qInfo("the engine's thread woke %.0f times a second", perSecond);
+        QVERIFY2(perSecond < 75, qPrintable(QString("%1 wake-ups a second").arg(perSecond)));
+    }
+
+    // The server stopped for a moment and for seconds (kill -STOP, -CONT),
+    // while a track sounds: once the server answers again the sound is back
+    // within two blocks, on the grid it had before: every beat heard from
+    // then on is in the recording, where the first beat's place puts it.
+    void soundBackOnTheGridAfterAStall_data()
+    {
+        QTest::addColumn<int>("stopMs");
+        QTest::newRow("0.3 s") << 300;
+        QTest::newRow("3 s") << 3000;
+    }
+    void soundBackOnTheGridAfterAStall()
+    {
+        QFETCH(int, stopMs);
+        Run run;
+        QVERIFY(startRun(run, 288 * kMs));
+        m_server.pause();
+        QThread::msleep(std::uint32_t(stopMs)); // the stall itself
+        m_server.resume();
+        std::int64_t const resumed = AudioEngine::nowNs();
+        QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= (resumed - run.first) / run.interval + 8, 20000);
+        run.track->stop();
+        std::int64_t const stoppedAt = AudioEngine::nowNs();
+        std::int64_t const recordedAt = qint64(run.recorder.left().size());
+        QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(run.recorder.left().size()) > recordedAt + 24000, 10000);
+        run.recorder.stop();
+
+        std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
+        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(run.recorder.left());
+        QVERIFY(!beats.empty() && !onsets.empty());
+        std::int64_t const offset = onsets.front() - beats.front().frame;
+        auto const foundAt = [&](std::int64_t frame) {
+            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= 3; });
+        };
+        // Two blocks, and a little for a thread woken late.
+        std::int64_t const back = resumed + 50 * kMs;
+        int checked = 0;
+        for (TickwrenAudio::RenderedBeat const& b : beats) {
+            if (b.heardNs < back || b.heardNs > stoppedAt)
+                continue;
+            ++checked;
+            QVERIFY2(b.sound == 0 && foundAt(b.frame + offset),
+                     qPrintable(QString("beat %1, heard %2 ms after the server answered again, not at its place")
+                                    .arg(b.index)
+                                    .arg((b.heardNs - resumed) / 1e6)));
+        }
+        QVERIFY(checked >= 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioStream)
+#include "tst_audiostream.moc"
