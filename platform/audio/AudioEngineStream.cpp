@@ -125,6 +125,7 @@ void AudioEngine::runOutput()
     bool stale = false;
     std::int64_t leftAt = 0;
     std::int64_t answeredAt = -1;
+    std::int64_t outputSince = 0;
     // The stream is ready and given its first silence; it takes over at the
     // server's first request for sound.
     bool primed = false;
@@ -171,6 +172,7 @@ void AudioEngine::runOutput()
                 break;
         }
         if (!output && deviceWanted()) {
+            outputSince = now;
             output = std::make_unique<PulseOutput>();
             setOutput(output.get());
             if (!output->begin()) {
@@ -221,13 +223,29 @@ void AudioEngine::runOutput()
             continue;
         }
 
-        // Whatever the stream does, every sound keeps its time on the silent
-        // clock: a sound played once while the stream cannot take sound ends
-        // when it would have ended, and nothing of it is heard later. While a
-        // stalled stream may come back, the clock keeps to the frames heard
-        // by now rather than those the stream would be given, so that the
-        // stream, back, takes the mix on from what it plays next.
-        renderSilently(scratch, stale ? kResumeLeadNs : 0);
+        // A new stream on its way is waited for by sounds played once, so
+        // that a note pressed as the program starts is heard from its start:
+        // the engine's first stream, and one whose server has answered after
+        // an outage (its sink may take a moment to ask for sound), for as long
+        // as a server has to ask at the most. Not a connection to a server
+        // known to be out that has not answered yet, which may never answer;
+        // not while a stalled stream may come back; and never beats that keep
+        // time.
+        bool const serverAnswered = output && output->state() == PulseOutput::State::Ready;
+        bool const holdForStream = output && !stale && (m_iFailedAtNs.load() < 0 || serverAnswered)
+                                   && nowNs() - outputSince < kHoldForStreamNs && [&] {
+                                          std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                                          return !m_mixer.tracksRunningLocked();
+                                      }();
+        // Otherwise every sound keeps its time on the silent clock (a wait
+        // that ran out is caught up at once): a sound played once while the
+        // stream cannot take sound ends when it would have ended, and nothing
+        // of it is heard later. While a stalled stream may come back, the
+        // clock keeps to the frames heard by now rather than those the stream
+        // would be given, so that the stream, back, takes the mix on from what
+        // it plays next.
+        if (!holdForStream)
+            renderSilently(scratch, stale ? kResumeLeadNs : 0);
         std::int64_t const nextStep = nowNs() + kSilentStepNs;
         if (!output) {
             std::unique_lock<std::mutex> lock(m_mixer.mutex());

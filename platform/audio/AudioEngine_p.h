@@ -25,6 +25,10 @@ constexpr std::int64_t kSilentCatchUpNs = 10000 * kMs;
 // program does not keep the sound server busy; long enough that a player
 // pressing notes now and then does not wait for the stream to open each time.
 constexpr std::int64_t kDeviceIdleCloseNs = 30000 * kMs;
+// The longest sounds played once wait for a new stream to take them from
+// their start (see AudioEngine::runOutput): as long as a server has to ask a
+// new stream for sound (a freshly started sink may take a second to).
+constexpr std::int64_t kHoldForStreamNs = std::int64_t(PulseOutput::kAnswerMs) * kMs;
 // After the device failed, it is tried again this often while sounds play,
 // and at the first sound after that: a server that starts late or restarts
 // is heard again within about a second.

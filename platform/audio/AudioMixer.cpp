@@ -447,8 +447,12 @@ int AudioMixer::activeCount()
 
 bool AudioMixer::busyLocked() const
 {
-    return !m_lActive.empty() || !m_lTails.empty()
-           || std::any_of(m_lTracks.begin(), m_lTracks.end(), [](BeatTrack* t) { return t->runningLocked(); });
+    return !m_lActive.empty() || !m_lTails.empty() || tracksRunningLocked();
+}
+
+bool AudioMixer::tracksRunningLocked() const
+{
+    return std::any_of(m_lTracks.begin(), m_lTracks.end(), [](BeatTrack* t) { return t->runningLocked(); });
 }
 
 std::int64_t AudioMixer::placeBeatLocked(BeatSeries& series, std::int64_t beat, std::int64_t notBefore)
