@@ -57,25 +57,14 @@ bool mayHoldHtml(QString const& path)
 }
 
 // HTML in the encoding its mark or its declared character set names; without
-// either, as plain text is read: in UTF-8 where the bytes are valid UTF-8 (as
-// most HTML written today is), else as 8-bit text (Windows-1252).
+// either, as plain text is read: UTF-16 and UTF-32 told by their zero bytes
+// (such a page's declared character set cannot be found in its bytes), UTF-8
+// where the bytes are valid UTF-8 (as most HTML written today is), else as
+// 8-bit text (Windows-1252).
 QString htmlText(QByteArray const& data)
 {
     QTextCodec* const codec = QTextCodec::codecForHtml(data, nullptr);
     return codec ? codec->toUnicode(data) : ZEDireroz::decodePlainText(data);
-}
-
-// A page in UTF-16 or UTF-32 need not carry a mark, and the character set it
-// declares cannot be found in its bytes: the plain-text reader tells these
-// encodings by their zero bytes, and the markup is looked for in its text.
-QString pageText(QByteArray const& data)
-{
-    if (data.contains('\0')) {
-        ZEDireroz::PlainText const plain = ZEDireroz::readPlainText(data);
-        if (plain.format.codec.startsWith("UTF-16") || plain.format.codec.startsWith("UTF-32"))
-            return plain.text;
-    }
-    return htmlText(data);
 }
 
 } // namespace
@@ -114,7 +103,7 @@ bool TextEdit::loadFile(QString const& f, QString* problem)
     // A page's pictures and links are named from its own folder, not from
     // the program's working folder; they stay named so in what is saved.
     m_pTextEdit->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()));
-    QString const html = mayHoldHtml(f) ? pageText(data) : QString();
+    QString const html = mayHoldHtml(f) ? htmlText(data) : QString();
     m_fileReadAsPlainText = html.isNull() || !ZEDireroz::looksLikePage(html);
     if (!m_fileReadAsPlainText) {
         showPage(html);
