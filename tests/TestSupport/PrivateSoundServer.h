@@ -77,6 +77,20 @@ public:
     void pause() { signal(SIGSTOP); }
     void resume() { signal(SIGCONT); }
 
+    // Runs pactl against this server, as a desktop does when an output is
+    // plugged in or chosen; its output in `output`. False when it fails.
+    bool control(QStringList const& arguments, QByteArray* output = nullptr) const
+    {
+        QProcess pactl;
+        pactl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        pactl.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), address()} + arguments);
+        if (!pactl.waitForFinished(10000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
+            return false;
+        if (output)
+            *output = pactl.readAllStandardOutput();
+        return true;
+    }
+
     // Gone at once, as a crashed server is.
     void kill()
     {

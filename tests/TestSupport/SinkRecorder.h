@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +24,11 @@ class SinkRecorder
 public:
     ~SinkRecorder() { stop(); }
 
-    // False when the server or the monitor cannot be reached.
-    bool start(QByteArray const& server, QByteArray const& monitor = "discard.monitor")
+    // False when the server or the monitor cannot be reached. A recording
+    // asks its sink for 10 ms pieces, and so keeps it playing as a stream
+    // does; `asIdle` leaves the sink's pace to the sink, as it has it with
+    // nothing playing (a null sink then renders up to two seconds at once).
+    bool start(QByteArray const& server, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
     {
         pa_sample_spec spec{};
         spec.format = PA_SAMPLE_S16LE;
@@ -32,7 +36,7 @@ public:
         spec.channels = 2;
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
-        attr.fragsize = 480 * 4; // 10 ms
+        attr.fragsize = asIdle ? std::uint32_t(-1) : 480 * 4; // 10 ms
         int error = 0;
         m_pStream = pa_simple_new(server.constData(), "SinkRecorder", PA_STREAM_RECORD, monitor.constData(),
                                   "recording", &spec, nullptr, &attr, &error);
@@ -45,9 +49,16 @@ public:
                 int error = 0;
                 if (pa_simple_read(m_pStream, chunk.data(), chunk.size() * 2, &error) < 0)
                     break;
+                std::int64_t const arrivedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                   std::chrono::steady_clock::now().time_since_epoch())
+                                                   .count();
                 std::lock_guard<std::mutex> lock(m_mutex);
                 for (std::size_t i = 0; i < chunk.size(); i += 2)
                     m_lLeft.push_back(chunk[i]);
+                // The frames just read were rendered by then; those that
+                // arrived soonest after their rendering tell the moment best.
+                std::int64_t const startNs = arrivedNs - std::int64_t(m_lLeft.size()) * 1000000000 / 48000;
+                m_iStartNs = m_iStartNs < 0 ? startNs : std::min(m_iStartNs, startNs);
             }
         });
         return true;
@@ -69,6 +80,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_lLeft;
+    }
+
+    // When the sink rendered the recording's frame `frame`, on the steady
+    // clock, to within the time this thread takes to wake; -1 before anything
+    // was recorded.
+    std::int64_t renderedNs(std::int64_t frame) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_iStartNs < 0 ? -1 : m_iStartNs + frame * 1000000000 / 48000;
     }
 
     // Frames where a sound rises above `threshold` after at least `quietFrames`
@@ -280,4 +300,5 @@ private:
     std::atomic<bool> m_bRun{false};
     mutable std::mutex m_mutex;
     std::vector<std::int16_t> m_lLeft;
+    std::int64_t m_iStartNs = -1;
 };

@@ -1,7 +1,8 @@
 // The engine's stream when the sound server misbehaves, on a server of the
 // test's own: a server that never answers a connection (a socket that takes
-// it and says nothing), one stopped for a moment or for seconds, and how
-// often the engine's thread wakes while a stream plays.
+// it and says nothing), one stopped for a moment or for seconds, one that
+// moves the stream to another output, and how often the engine's thread wakes
+// while a stream plays.
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
 
@@ -155,6 +156,137 @@ private slots:
         run.track->stop();
         qInfo("the engine's thread woke %.0f times a second", perSecond);
         QVERIFY2(perSecond < 75, qPrintable(QString("%1 wake-ups a second").arg(perSecond)));
+    }
+
+    // The output switched while a track sounds (headphones plugged in, and
+    // the stream moved to them by hand or by their becoming the default): the
+    // move costs at most the beat due at that moment, and every beat after it
+    // sounds on the new output, on the frames the engine gave it, for seconds
+    // after. The new output either plays already (something records it at
+    // a short latency) or has stood idle, its sink rendering far ahead.
+    void outputSwitchedWhileATrackSounds_data()
+    {
+        QTest::addColumn<bool>("byDefault");
+        QTest::addColumn<bool>("idle");
+        QTest::newRow("moved to an output that plays") << false << false;
+        // The server moves the recording of the old output with the stream.
+        QTest::newRow("an idle output made the default") << true << true;
+    }
+    void outputSwitchedWhileATrackSounds()
+    {
+        QFETCH(bool, byDefault);
+        QFETCH(bool, idle);
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        QByteArray module;
+        QVERIFY(m_server.control({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                  QStringLiteral("sink_name=headphones"), QStringLiteral("rate=48000"),
+                                  QStringLiteral("channels=2"), QStringLiteral("format=s16le")},
+                                 &module));
+        QVERIFY(m_server.control({QStringLiteral("set-default-sink"), QStringLiteral("discard")}));
+        Run run;
+        bool const started = startRun(run, 288 * kMs);
+        SinkRecorder headphones;
+        bool const recording = started && headphones.start(m_server.address().toUtf8(), "headphones.monitor", idle);
+        QByteArray inputs;
+        bool const listed =
+            recording
+            && m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+                                &inputs);
+        QByteArray const input = inputs.split('\t').value(0).trimmed();
+        // Moved 30 ms before a beat is heard, two beats on.
+        std::int64_t const now = AudioEngine::nowNs();
+        std::int64_t const due = run.first + ((now - run.first) / run.interval + 2) * run.interval;
+        QThread::usleep(std::uint64_t(std::max<std::int64_t>(0, due - 30 * kMs - now) / 1000));
+        std::int64_t const movedAt = AudioEngine::nowNs();
+        bool const moved = listed && !input.isEmpty()
+                           && m_server.control(
+                               byDefault ? QStringList{QStringLiteral("set-default-sink"), QStringLiteral("headphones")}
+                                         : QStringList{QStringLiteral("move-sink-input"), QString::fromLatin1(input),
+                                                       QStringLiteral("headphones")});
+        bool const played =
+            moved
+            && QTest::qWaitFor([&] { return run.track->renderedCount() >= (movedAt - run.first) / run.interval + 24; },
+                               30000);
+        if (run.track)
+            run.track->stop();
+        std::int64_t const stoppedAt = AudioEngine::nowNs();
+        std::int64_t const recordedAt = qint64(headphones.left().size());
+        bool const recorded =
+            played
+            && QTest::qWaitFor([&] { return std::int64_t(headphones.left().size()) > recordedAt + 24000; }, 10000);
+        headphones.stop();
+        run.recorder.stop();
+        // The output unplugged again, before anything is checked, so that the
+        // tests after this one find the server as it was.
+        QVERIFY(m_server.control({QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())}));
+        QVERIFY(started);
+        QVERIFY(recording);
+        QVERIFY2(!input.isEmpty(), inputs.constData());
+        QVERIFY(moved);
+        QVERIFY(played);
+        QVERIFY(recorded);
+
+        // Each recording's frames against the engine's: from the first beat
+        // found in it near the moment it was heard.
+        std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
+        SinkRecorder const* const recorders[] = {&run.recorder, &headphones};
+        std::vector<std::int64_t> onsets[2];
+        std::int64_t offset[2] = {0, 0};
+        bool aligned[2] = {false, false};
+        for (int r = 0; r < 2; ++r) {
+            onsets[r] = SinkRecorder::onsets(recorders[r]->left());
+            for (std::size_t i = 0; i < beats.size() && !aligned[r]; ++i)
+                for (std::int64_t o : onsets[r])
+                    if (qAbs(recorders[r]->renderedNs(o) - beats[i].heardNs) < 100 * kMs) {
+                        offset[r] = o - beats[i].frame;
+                        aligned[r] = true;
+                        break;
+                    }
+        }
+        QVERIFY2(aligned[0] && aligned[1], "a recording holds no beat");
+        auto const foundAt = [&](int r, std::int64_t frame) {
+            return std::any_of(onsets[r].begin(), onsets[r].end(),
+                               [&](std::int64_t o) { return qAbs(o - (frame + offset[r])) <= 3; });
+        };
+        // Every beat up to the one due at the move on the old output, every
+        // one after it on the new output, each at its frame.
+        int lostAtTheMove = 0;
+        int onTheNew = 0;
+        for (TickwrenAudio::RenderedBeat const& b : beats) {
+            if (b.heardNs < movedAt - run.interval || b.heardNs > stoppedAt)
+                continue;
+            bool const atTheMove = b.heardNs >= movedAt && b.heardNs < movedAt + run.interval;
+            bool const onNew = b.sound == 0 && foundAt(1, b.frame);
+            onTheNew += onNew;
+            if ((b.sound == 0 && foundAt(0, b.frame)) || onNew)
+                continue;
+            QVERIFY2(atTheMove && ++lostAtTheMove == 1,
+                     qPrintable(QString("beat %1, due %2 ms after the move, was not heard at its frame")
+                                    .arg(b.index)
+                                    .arg((b.heardNs - movedAt) / 1e6)));
+        }
+        QVERIFY(onTheNew >= 20);
+
+        // Recorded at a short latency, both outputs render what they are
+        // given as soon as they play it, so the moments they rendered the
+        // beats tell the grid across the move: it stays where it was, to
+        // within a few milliseconds (the server's own move shifts it by 2 to
+        // 4).
+        if (!idle) {
+            std::vector<double> afterGridMs[2];
+            for (TickwrenAudio::RenderedBeat const& b : beats) {
+                std::int64_t const grid = beats.front().heardNs + (b.index - beats.front().index) * run.interval;
+                for (int r = 0; r < 2; ++r)
+                    if (b.sound == 0 && foundAt(r, b.frame))
+                        afterGridMs[r].push_back(double(recorders[r]->renderedNs(b.frame + offset[r]) - grid) / 1e6);
+            }
+            QVERIFY(!afterGridMs[0].empty() && !afterGridMs[1].empty());
+            double const before = afterGridMs[0].back();
+            for (double ms : afterGridMs[1])
+                QVERIFY2(qAbs(ms - before) <= 5.0,
+                         qPrintable(QString("a beat on the new output %1 ms off the grid it had").arg(ms - before)));
+        }
     }
 
     // The server stopped for a moment and for seconds (kill -STOP, -CONT),
