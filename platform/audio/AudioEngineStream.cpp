@@ -225,18 +225,20 @@ void AudioEngine::runOutput()
 
         // A new stream on its way is waited for by sounds played once, so
         // that a note pressed as the program starts is heard from its start:
-        // the engine's first stream, and one whose server has answered after
-        // an outage (its sink may take a moment to ask for sound), for as long
-        // as a server has to ask at the most. Not a connection to a server
-        // known to be out that has not answered yet, which may never answer;
+        // a stream whose server has answered its connection (its sink may
+        // take a moment to ask for sound), for as long as a server has to ask
+        // at the most; and before any outage, a connection for the moment a
+        // server that is there takes to answer it. Not a connection to a
+        // server that hangs or is known to be out, which may never answer;
         // not while a stalled stream may come back; and never beats that keep
         // time.
-        bool const serverAnswered = output && output->state() == PulseOutput::State::Ready;
-        bool const holdForStream = output && !stale && (m_iFailedAtNs.load() < 0 || serverAnswered)
-                                   && nowNs() - outputSince < kHoldForStreamNs && [&] {
-                                          std::lock_guard<std::mutex> lock(m_mixer.mutex());
-                                          return !m_mixer.tracksRunningLocked();
-                                      }();
+        bool const serverAnswered =
+            output && (output->answered() || (m_iFailedAtNs.load() < 0 && nowNs() - outputSince < kHoldForAnswerNs));
+        bool const holdForStream =
+            output && !stale && serverAnswered && nowNs() - outputSince < kHoldForStreamNs && [&] {
+                std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                return !m_mixer.tracksRunningLocked();
+            }();
         // Otherwise every sound keeps its time on the silent clock (a wait
         // that ran out is caught up at once): a sound played once while the
         // stream cannot take sound ends when it would have ended, and nothing

@@ -29,6 +29,10 @@ constexpr std::int64_t kDeviceIdleCloseNs = 30000 * kMs;
 // their start (see AudioEngine::runOutput): as long as a server has to ask a
 // new stream for sound (a freshly started sink may take a second to).
 constexpr std::int64_t kHoldForStreamNs = std::int64_t(PulseOutput::kAnswerMs) * kMs;
+// Before any outage, how long they wait for a new connection to be answered
+// at all: a server that is there answers within milliseconds, one that hangs
+// never does, and the sounds then keep their time on the silent clock.
+constexpr std::int64_t kHoldForAnswerNs = 250 * kMs;
 // After the device failed, it is tried again this often while sounds play,
 // and at the first sound after that: a server that starts late or restarts
 // is heard again within about a second.

@@ -59,6 +59,9 @@ public:
     bool begin();
     void close();
     State state() const { return m_state; }
+    // The server has answered the connection: it is there, and the stream is
+    // on its way (or ready).
+    bool answered() const { return m_pStream != nullptr; }
     // Runs the connection for at most `maxWaitNs` (less when the server
     // answers or interrupt() is called): what was written goes out, the
     // connection and the stream come up, the server asks for sound. Moves to

@@ -123,11 +123,18 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int played = 0;
+        qint64 longest = 0;
         while (clock.elapsed() < 5000) {
+            qint64 const pressed = clock.elapsed();
             note->play();
             ++played;
             QTRY_VERIFY_WITH_TIMEOUT(!note->isPlaying(), 10000);
+            longest = std::max(longest, clock.elapsed() - pressed);
         }
+        // The first note too, pressed before the engine knows of any outage:
+        // a note of 0.6 s is over well within the two seconds a stream would
+        // be waited for, were the connection taken for a server that is there.
+        QVERIFY2(longest < 1500, qPrintable(QString("a note of 600 ms ended after %1 ms").arg(longest)));
         QVERIFY2(held.size() >= 2, "the engine did not try the hung server again");
         std::vector<TickwrenAudio::Placement> const placed = engine.mixer().takePlacements();
         engine.mixer().setPlacementRecording(false);
