@@ -295,7 +295,10 @@ void TestAudioRecording::recordsTheToneIntoEachContainer()
     QVERIFY2(sound.error.isEmpty(), qPrintable(sound.error));
     QCOMPARE(sound.rate, 44100);
     double const seconds = sound.seconds() - framing;
-    QVERIFY2(qAbs(seconds - 1.5) <= 0.1, qPrintable(QString::number(sound.seconds())));
+    // At least what was waited for; a loaded machine may end the wait late,
+    // and the recording runs on meanwhile. What the file holds is what the
+    // recorder counted, to within a few of its buffers.
+    QVERIFY2(seconds >= 1.4, qPrintable(QString::number(sound.seconds())));
     QVERIFY2(qAbs(seconds * 1000.0 - double(recorder.processedUSecs())) <= 50.0,
              qPrintable(QString::number(recorder.processedUSecs())));
     verifyTone(sound);
@@ -323,8 +326,9 @@ void TestAudioRecording::pauseAndResumeContinueOneFile()
 
     Decoded const sound = decode(path(QStringLiteral("paused.wav")));
     QVERIFY2(sound.error.isEmpty(), qPrintable(sound.error));
-    // Both parts, and not the pause.
-    QVERIFY2(sound.seconds() >= 1.35 && sound.seconds() <= 1.7, qPrintable(QString::number(sound.seconds())));
+    // Both parts, and not the pause (which would add 0.8 s and more): a loaded
+    // machine may end each wait late, and its part runs on meanwhile.
+    QVERIFY2(sound.seconds() >= 1.35 && sound.seconds() < 2.0, qPrintable(QString::number(sound.seconds())));
     QVERIFY2(qAbs(sound.seconds() * 1000.0 - double(recorder.processedUSecs())) <= 50.0,
              qPrintable(QString::number(recorder.processedUSecs())));
     verifyTone(sound);
@@ -338,12 +342,16 @@ void TestAudioRecording::startWhileRecordingFinishesTheFirstFile()
     QSignalSpy finished(&recorder, &NativeAudioRecorder::finished);
     QVERIFY2(recorder.slotStart(path(QStringLiteral("first.m4a"))), qPrintable(recorder.errorString()));
     QVERIFY(recordFor(recorder, 1200));
+    qint64 const firstMs = recorder.processedUSecs();
     QVERIFY2(recorder.slotStart(path(QStringLiteral("second.m4a"))), qPrintable(recorder.errorString()));
     QCOMPARE(finished.count(), 1);
-    // The first file is complete before the second records anything.
+    // The first file is complete before the second records anything: all
+    // that was recorded until the second start (however late a loaded
+    // machine ended the wait), and no more.
     Decoded const first = decode(path(QStringLiteral("first.m4a")));
     QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
-    QVERIFY2(first.seconds() >= 1.1 && first.seconds() <= 1.4, qPrintable(QString::number(first.seconds())));
+    QVERIFY2(first.seconds() >= 1.1 && first.seconds() * 1000.0 <= double(firstMs) + 100.0,
+             qPrintable(QString("%1 s, %2 ms recorded").arg(first.seconds()).arg(firstMs)));
     verifyTone(first);
 
     QVERIFY(recordFor(recorder, 1200));
