@@ -232,13 +232,12 @@ void AudioEngine::runOutput()
         // server that hangs or is known to be out, which may never answer;
         // not while a stalled stream may come back; and never beats that keep
         // time.
-        bool const serverAnswered =
+        bool const serverThere =
             output && (output->answered() || (m_iFailedAtNs.load() < 0 && nowNs() - outputSince < kHoldForAnswerNs));
-        bool const holdForStream =
-            output && !stale && serverAnswered && nowNs() - outputSince < kHoldForStreamNs && [&] {
-                std::lock_guard<std::mutex> lock(m_mixer.mutex());
-                return !m_mixer.tracksRunningLocked();
-            }();
+        bool const holdForStream = output && !stale && serverThere && nowNs() - outputSince < kHoldForStreamNs && [&] {
+            std::lock_guard<std::mutex> lock(m_mixer.mutex());
+            return !m_mixer.tracksRunningLocked();
+        }();
         // Otherwise every sound keeps its time on the silent clock (a wait
         // that ran out is caught up at once): a sound played once while the
         // stream cannot take sound ends when it would have ended, and nothing
