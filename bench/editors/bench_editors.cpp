@@ -4,8 +4,9 @@
 // readPlainText alone on the bytes in memory. The files: prose of 10 MB and
 // 50 MB with a letter outside ASCII every dozen characters, UTF-8 and 8-bit
 // with CR LF line ends; mostly ASCII text as most real files are (source code,
-// manual pages); and 50 MB of UTF-8 with one stray byte at 37 MB, which makes
-// it 8-bit text. Then the rich-text window's open and save of the prose, and
+// manual pages, PostScript, JSON, XML); source code and prose in UTF-16
+// without a byte-order mark; and 50 MB of UTF-8 with one stray byte at 37 MB,
+// which makes it 8-bit text. Then the rich-text window's open and save of the prose, and
 // the open of a 10 MB file on one line, where the text box's own layout is the
 // cost.
 //
@@ -111,13 +112,85 @@ QByteArray manualPage(int size)
                          50);
 }
 
+// A PostScript manual's program text, LF line ends: drawing commands, the
+// words in parentheses, now and then an accented word written as an octal
+// escape, and lines of a picture's hexadecimal data.
+QByteArray postScript(int size)
+{
+    return repeatedLines(size,
+                         {
+                             "%%Page: 12 12\n%%BeginPageSetup\n/pagesave save def\n%%EndPageSetup\n",
+                             "72 709.2 moveto (The bell sounds on the first beat of every bar.) show\n",
+                             "/F1 10.909 Tf 0 -13.549 Td [(tick)-333(on)-333(the)-333(others)] TJ\n",
+                             "gsave 0.5 setgray newpath 72 700 moveto 540 700 lineto stroke grestore\n",
+                             "(Ren\\351 Lef\\350vre wrote the first version.) 72 650 moveto show\n",
+                             "ffd8ffe000104a46494600010100000100010000ffdb004300080606070605080707\n",
+                             "0709090808 0a0c140d0c0b0b0c1912130f141d1a1f1e1d1a1c1c20242e2720222c23\n",
+                         },
+                         40);
+}
+
+// Pretty-printed JSON, LF line ends: ASCII but for a name outside it every
+// few records.
+QByteArray json(int size)
+{
+    return repeatedLines(size,
+                         {
+                             "  {\n    \"id\": 4711,\n    \"author\": \"J\xc3\xb6rg M\xc3\xbcller\",\n",
+                             "    \"tempo\": 120,\n    \"accents\": [1, 0, 0, 1],\n",
+                             "    \"title\": \"Practice set for the second movement\",\n",
+                             "    \"url\": \"https://example.org/sets/4711/bars?from=12&to=48\",\n",
+                             "    \"enabled\": true,\n    \"volume\": 0.75\n  },\n",
+                         },
+                         20);
+}
+
+// XML, LF line ends, indented: ASCII but for an accented word now and then.
+QByteArray xml(int size)
+{
+    return repeatedLines(size,
+                         {
+                             "    <author name=\"Ren\xc3\xa9 Lef\xc3\xa8vre\" role=\"composer\"/>\n",
+                             "  <entry id=\"beat-12\" bar=\"3\" accent=\"strong\">\n",
+                             "    <title>Practice set for the second movement</title>\n",
+                             "    <tempo unit=\"bpm\">120</tempo>\n",
+                             "    <sound file=\"sounds/bell.wav\" volume=\"0.75\"/>\n",
+                             "  </entry>\n",
+                         },
+                         30);
+}
+
+// Text in UTF-16, little endian, without a byte-order mark.
+QByteArray utf16(QByteArray const& utf8)
+{
+    QString const text = QString::fromUtf8(utf8);
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = char(text.at(i).unicode() & 0xff);
+        bytes[2 * i + 1] = char(text.at(i).unicode() >> 8);
+    }
+    return bytes;
+}
+
 bool writeFile(QString const& path, QByteArray const& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-enum class Kind { Prose, Latin1Prose, SourceCode, ManualPage, StrayByteInProse, StrayByteInSource };
+enum class Kind {
+    Prose,
+    Latin1Prose,
+    SourceCode,
+    ManualPage,
+    PostScript,
+    Json,
+    Xml,
+    Utf16Source,
+    Utf16Prose,
+    StrayByteInProse,
+    StrayByteInSource
+};
 
 struct Sample
 {
@@ -141,6 +214,16 @@ QByteArray sampleBytes(Sample const& sample)
         return sourceCode(size);
     case Kind::ManualPage:
         return manualPage(size);
+    case Kind::PostScript:
+        return postScript(size);
+    case Kind::Json:
+        return json(size);
+    case Kind::Xml:
+        return xml(size);
+    case Kind::Utf16Source:
+        return utf16(sourceCode(size / 2));
+    case Kind::Utf16Prose:
+        return utf16(prose(size / 2, false, false));
     case Kind::StrayByteInProse:
     case Kind::StrayByteInSource:
         bytes = sample.kind == Kind::StrayByteInProse ? prose(size, false, false) : sourceCode(size);
@@ -168,8 +251,9 @@ void benchmarkReadWrite(QString const& folder, Sample const& sample, int rounds)
     // 8-bit text, a unit for every byte.
     bool const latin1 = sample.kind == Kind::Latin1Prose;
     bool const stray = sample.kind == Kind::StrayByteInProse || sample.kind == Kind::StrayByteInSource;
-    char const* codecName = latin1 ? "ISO-8859-1" : "UTF-8";
-    QByteArray const readAs = latin1 || stray ? "windows-1252" : "UTF-8";
+    bool const wide = sample.kind == Kind::Utf16Source || sample.kind == Kind::Utf16Prose;
+    char const* codecName = latin1 ? "ISO-8859-1" : wide ? "UTF-16LE" : "UTF-8";
+    QByteArray const readAs = latin1 || stray ? "windows-1252" : wide ? "UTF-16LE" : "UTF-8";
 
     ZEDireroz::PlainText read;
     double const ours = bestMilliseconds(rounds, [&] {
@@ -187,7 +271,7 @@ void benchmarkReadWrite(QString const& folder, Sample const& sample, int rounds)
         in.setCodec(codecName);
         streamed = in.readAll();
     });
-    int const expectedSize = (stray ? bytes.size() : streamed.size()) - bytes.count('\r');
+    int const expectedSize = stray ? bytes.size() - bytes.count('\r') : streamed.size() - streamed.count('\r');
     bool const same = read.format.codec == readAs && read.text.size() == expectedSize;
 
     QString const out = folder + QStringLiteral("/written.txt");
@@ -282,6 +366,11 @@ int main(int argc, char** argv)
         {"50 MB Latin-1, CR LF", 50, Kind::Latin1Prose},
         {"8 MB source code", 8, Kind::SourceCode},
         {"3 MB manual pages", 3, Kind::ManualPage},
+        {"3 MB PostScript", 3, Kind::PostScript},
+        {"8 MB JSON", 8, Kind::Json},
+        {"5 MB XML", 5, Kind::Xml},
+        {"8 MB UTF-16 source", 8, Kind::Utf16Source},
+        {"10 MB UTF-16 prose", 10, Kind::Utf16Prose},
         {"50 MB source, stray", 50, Kind::StrayByteInSource},
         {"50 MB UTF-8, stray", 50, Kind::StrayByteInProse},
     };

@@ -56,4 +56,11 @@ bool looksLikePage(QString const& text)
     return pageTag.match(text, start).hasMatch();
 }
 
+bool isFramesetPage(QString const& text)
+{
+    static QRegularExpression const frameset(QStringLiteral("<frameset[\\s>/]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return frameset.match(text).hasMatch();
+}
+
 } // namespace ZEDireroz

@@ -14,4 +14,9 @@ namespace ZEDireroz {
 // <html>, <head> or <body> tag, which only a page holds.
 bool looksLikePage(QString const& text);
 
+// Whether a page is made of frames (a <frameset> tag anywhere): the text box
+// shows none of it, and a page written from what it shows would hold no
+// frame, so such a page is shown as its source.
+bool isFramesetPage(QString const& text);
+
 } // namespace ZEDireroz

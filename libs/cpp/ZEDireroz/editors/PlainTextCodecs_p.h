@@ -44,13 +44,25 @@ QByteArray markOf(QByteArray const& codec);
 // the encoding (for UTF-16 and UTF-32: a surrogate outside a pair, a character
 // above U+10FFFF, an odd length).
 bool decodeUtf8(QByteArray const& bytes, QString* text);
-bool decodeUtf16(QByteArray const& bytes, bool littleEndian, QString* text);
+// What decoding UTF-16 found on the way, for telling UTF-16 without a mark.
+struct WideText
+{
+    // Code units below U+0100.
+    int latin1 = 0;
+    bool zeroUnit = false;
+    // No CR and none of the text box's own line breaks.
+    bool lineFeedsOnly = true;
+};
+bool decodeUtf16(QByteArray const& bytes, bool littleEndian, QString* text, WideText* wide = nullptr);
 bool decodeUtf32(QByteArray const& bytes, bool littleEndian, QString* text);
 // Decodes UTF-8 to out, which has room for a unit per byte: the units
 // written, or -1 where the bytes are not UTF-8, and then *asciiFront is the
 // number of bytes before the first that is not ASCII (written as they are).
 // *ownLineBreak tells whether the text holds a line break of the text box's own.
 long decodeUtf8(unsigned char const* p, unsigned char const* end, ushort* out, long* asciiFront, bool* ownLineBreak);
+// The text when codec reads the bytes without loss and writes the same bytes
+// again; false, with text untouched, where it does not.
+bool decodeWithCodec(QTextCodec* codec, QByteArray const& bytes, QString* text);
 // Windows-1252 to out, a unit per byte.
 void decodeWindows1252(unsigned char const* p, unsigned char const* end, ushort* out);
 
@@ -63,10 +75,15 @@ struct Decoded
     // Every line end of the text is a LF (no CR and none of the text box's
     // own line breaks was found): the text needs no line-end pass.
     bool lineFeedsOnly = false;
+    // The bytes hold a zero byte (looked for once, for the reader and for
+    // telling text from binary data).
+    bool zeroBytes = false;
 };
 
 // The encoding readPlainText finds, and the text in it.
 Decoded decode(QByteArray const& bytes);
+// The text of decoded bytes with "\n" for every line end, and their format.
+PlainText withFormat(Decoded decoded);
 
 // Appends text to encoded in a Unicode or 8-bit encoding of our own, each "\n"
 // as the line end others or the style give it; false for a character the

@@ -6,6 +6,7 @@
 #include "ZEDireroz/editors/PlainTextFile.h"
 
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -157,7 +158,98 @@ void decodeWindows1252(unsigned char const* p, unsigned char const* end, ushort*
     }
 }
 
-bool decodeUtf16(QByteArray const& bytes, bool littleEndian, QString* text)
+namespace {
+
+// What a pass over UTF-16 code units tells: where the first surrogate outside
+// a pair stands (-1 for none), and the counts the reader asks about.
+struct UnitScan
+{
+    int badSurrogate = -1;
+    int latin1 = 0;
+    bool zeroUnit = false;
+    bool lineFeedsOnly = true;
+};
+
+void scanUnit(ushort const* units, int size, int& i, UnitScan& scan)
+{
+    ushort const unit = units[i];
+    if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+        i += 2;
+        return;
+    }
+    if (QChar::isSurrogate(unit) && scan.badSurrogate < 0)
+        scan.badSurrogate = i;
+    scan.latin1 += unit < 0x100 ? 1 : 0;
+    scan.zeroUnit = scan.zeroUnit || unit == 0;
+    scan.lineFeedsOnly = scan.lineFeedsOnly && unit != '\r' && !isOwnLineBreak(unit);
+    ++i;
+}
+
+// One pass over the units, eight at a time where the processor can; it stops
+// at the first surrogate outside a pair.
+UnitScan scanUnits(ushort const* units, int size)
+{
+    UnitScan scan;
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i const zero = _mm_setzero_si128();
+    __m128i const highByte = _mm_set1_epi16(short(0xff00));
+    __m128i const surrogateBits = _mm_set1_epi16(short(0xf800));
+    __m128i const surrogates = _mm_set1_epi16(short(0xd800));
+    __m128i const cr = _mm_set1_epi16('\r');
+    __m128i const lowBitCleared = _mm_set1_epi16(short(0xfffe));
+    __m128i const separators = _mm_set1_epi16(short(QChar::LineSeparator));
+    __m128i const nonCharacters = _mm_set1_epi16(short(0xfdd0));
+    __m128i zeros = zero;
+    __m128i breaks = zero;
+    while (size - i >= 8 && scan.badSurrogate < 0) {
+        __m128i const eight = _mm_loadu_si128(reinterpret_cast<__m128i const*>(units + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, surrogateBits), surrogates)) != 0) {
+            // A surrogate among them: unit by unit past them, pairs and all.
+            for (int const stop = i + 8; i < stop && scan.badSurrogate < 0;)
+                scanUnit(units, size, i, scan);
+            continue;
+        }
+        scan.latin1 +=
+            __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, highByte), zero)))) / 2;
+        __m128i const pairs = _mm_and_si128(eight, lowBitCleared);
+        zeros = _mm_or_si128(zeros, _mm_cmpeq_epi16(eight, zero));
+        breaks = _mm_or_si128(
+            breaks, _mm_or_si128(_mm_cmpeq_epi16(eight, cr), _mm_or_si128(_mm_cmpeq_epi16(pairs, separators),
+                                                                          _mm_cmpeq_epi16(pairs, nonCharacters))));
+        i += 8;
+    }
+    scan.zeroUnit = scan.zeroUnit || _mm_movemask_epi8(zeros) != 0;
+    scan.lineFeedsOnly = scan.lineFeedsOnly && _mm_movemask_epi8(breaks) == 0;
+#endif
+    while (i < size && scan.badSurrogate < 0)
+        scanUnit(units, size, i, scan);
+    return scan;
+}
+
+// The bytes as UTF-16 code units of the given byte order.
+void copyUnits(unsigned char const* p, int units, bool littleEndian, ushort* out)
+{
+    bool const sameOrder = (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) == littleEndian;
+    if (sameOrder) {
+        std::memcpy(out, p, size_t(units) * 2);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; units - i >= 8; i += 8) {
+        __m128i const eight = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p + 2 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_slli_epi16(eight, 8), _mm_srli_epi16(eight, 8)));
+    }
+#endif
+    for (; i < units; ++i)
+        out[i] = ushort(p[2 * i] << 8 | p[2 * i + 1]);
+}
+
+} // namespace
+
+bool decodeUtf16(QByteArray const& bytes, bool littleEndian, QString* text, WideText* wide)
 {
     if (bytes.size() % 2 != 0)
         return false;
@@ -165,15 +257,16 @@ bool decodeUtf16(QByteArray const& bytes, bool littleEndian, QString* text)
     auto const* p = reinterpret_cast<unsigned char const*>(bytes.constData());
     QString decoded(units, Qt::Uninitialized);
     auto* out = reinterpret_cast<ushort*>(decoded.data());
-    for (int i = 0; i < units; ++i, p += 2)
-        out[i] = littleEndian ? ushort(p[0] | p[1] << 8) : ushort(p[0] << 8 | p[1]);
-    for (int i = 0; i < units; ++i) {
-        if (QChar::isHighSurrogate(out[i]) && i + 1 < units && QChar::isLowSurrogate(out[i + 1]))
-            ++i;
-        else if (QChar::isSurrogate(out[i]))
-            return false;
+    copyUnits(p, units, littleEndian, out);
+    UnitScan const scan = scanUnits(out, units);
+    if (scan.badSurrogate >= 0)
+        return false;
+    if (wide) {
+        wide->latin1 = scan.latin1;
+        wide->zeroUnit = scan.zeroUnit;
+        wide->lineFeedsOnly = scan.lineFeedsOnly;
     }
-    *text = decoded;
+    *text = std::move(decoded);
     return true;
 }
 

@@ -70,35 +70,20 @@ bool isTextCharacter(ushort c)
 // every other code unit is a character text holds. Read in the other byte
 // order, its spaces and line ends are no such characters, and neither is
 // 8-bit text with a stray zero read two bytes at a time.
-bool plainlyUtf16(QString const& text)
+bool plainlyUtf16(QString const& text, WideText const& wide)
 {
-    int latin1 = 0;
+    if (text.isEmpty() || wide.zeroUnit)
+        return false;
+    if (2 * wide.latin1 >= text.size())
+        return true;
     bool spaced = false;
-    bool allText = true;
     for (QChar const c : text) {
         ushort const unit = c.unicode();
-        if (unit == 0)
+        if (!QChar::isSurrogate(unit) && !isTextCharacter(unit))
             return false;
-        if (unit < 0x100)
-            ++latin1;
         spaced = spaced || unit == ' ' || unit == '\n' || unit == '\r';
-        allText = allText && (QChar::isSurrogate(unit) || isTextCharacter(unit));
     }
-    return !text.isEmpty() && (2 * latin1 >= text.size() || (spaced && allText));
-}
-
-// The text when codec reads the bytes without loss and writes the same bytes again.
-bool decodeWithCodec(QTextCodec* codec, QByteArray const& bytes, QString* text)
-{
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QString const decoded = codec->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars != 0 || state.remainingChars != 0)
-        return false;
-    QTextCodec::ConverterState back(QTextCodec::IgnoreHeader);
-    if (codec->fromUnicode(decoded.constData(), decoded.size(), &back) != bytes || back.invalidChars != 0)
-        return false;
-    *text = decoded;
-    return true;
+    return spaced;
 }
 
 // The system's 8-bit encoding, where it is not one the reader knows better:
@@ -115,50 +100,62 @@ QTextCodec* systemEightBitCodec()
     return mib == kUtf8Mib || mib == kLatin1Mib || mib == kWindows1252Mib ? nullptr : codec;
 }
 
-// By a byte-order mark, else UTF-32 or UTF-16 without one where zero bytes are
-// theirs.
-bool decodeUtf(QByteArray const& bytes, Decoded* decoded)
+// By a byte-order mark, else UTF-32 or UTF-16 without one where zero bytes
+// (zeroBytes: the bytes hold one) are theirs.
+bool decodeUtf(QByteArray const& bytes, bool zeroBytes, Decoded* decoded)
 {
+    QString* const text = &decoded->text;
+    WideText wide;
     for (ByteOrderMark const& mark : kMarks) {
         if (!bytes.startsWith(QByteArray::fromRawData(mark.bytes, mark.size)))
             continue;
         QByteArray const body = QByteArray::fromRawData(bytes.constData() + mark.size, bytes.size() - mark.size);
-        QString* const text = &decoded->text;
         bool const read = mark.utf == Utf::Utf8      ? decodeUtf8(body, text)
-                          : mark.utf == Utf::Utf16LE ? decodeUtf16(body, true, text)
-                          : mark.utf == Utf::Utf16BE ? decodeUtf16(body, false, text)
+                          : mark.utf == Utf::Utf16LE ? decodeUtf16(body, true, text, &wide)
+                          : mark.utf == Utf::Utf16BE ? decodeUtf16(body, false, text, &wide)
                                                      : decodeUtf32(body, mark.utf == Utf::Utf32LE, text);
         if (read) {
             decoded->codec = mark.codec;
             decoded->byteOrderMark = true;
+            bool const utf16 = mark.utf == Utf::Utf16LE || mark.utf == Utf::Utf16BE;
+            decoded->lineFeedsOnly = utf16 && wide.lineFeedsOnly;
             return true;
         }
     }
     // Zero bytes are rare in 8-bit text and in UTF-8, and common in UTF-16 and UTF-32.
-    if (!bytes.contains('\0'))
+    if (!zeroBytes)
         return false;
-    struct Unmarked
-    {
-        char const* codec;
-        bool (*decode)(QByteArray const&, QString*);
-        bool (*plainly)(QString const&);
-    };
-    Unmarked const unmarked[] = {
-        {"UTF-32LE", [](QByteArray const& b, QString* t) { return decodeUtf32(b, true, t); }, plainlyUtf32},
-        {"UTF-32BE", [](QByteArray const& b, QString* t) { return decodeUtf32(b, false, t); }, plainlyUtf32},
-        {"UTF-16LE", [](QByteArray const& b, QString* t) { return decodeUtf16(b, true, t); }, plainlyUtf16},
-        {"UTF-16BE", [](QByteArray const& b, QString* t) { return decodeUtf16(b, false, t); }, plainlyUtf16},
-    };
-    for (Unmarked const& candidate : unmarked) {
-        if (candidate.decode(bytes, &decoded->text) && candidate.plainly(decoded->text)) {
-            decoded->codec = candidate.codec;
+    for (bool const littleEndian : {true, false}) {
+        if (decodeUtf32(bytes, littleEndian, text) && plainlyUtf32(*text)) {
+            decoded->codec = littleEndian ? "UTF-32LE" : "UTF-32BE";
             return true;
         }
     }
+    for (bool const littleEndian : {true, false}) {
+        if (decodeUtf16(bytes, littleEndian, text, &wide) && plainlyUtf16(*text, wide)) {
+            decoded->codec = littleEndian ? "UTF-16LE" : "UTF-16BE";
+            decoded->lineFeedsOnly = wide.lineFeedsOnly;
+            return true;
+        }
+    }
+    text->clear();
     return false;
 }
 
 } // namespace
+
+bool decodeWithCodec(QTextCodec* codec, QByteArray const& bytes, QString* text)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QString const decoded = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars != 0 || state.remainingChars != 0)
+        return false;
+    QTextCodec::ConverterState back(QTextCodec::IgnoreHeader);
+    if (codec->fromUnicode(decoded.constData(), decoded.size(), &back) != bytes || back.invalidChars != 0)
+        return false;
+    *text = decoded;
+    return true;
+}
 
 Utf utfOf(QByteArray const& codec)
 {
@@ -185,7 +182,9 @@ QByteArray markOf(QByteArray const& codec)
 Decoded decode(QByteArray const& bytes)
 {
     Decoded decoded;
-    if (decodeUtf(bytes, &decoded))
+    // Looked for once and quickly: Qt 5.15's own search goes byte by byte.
+    decoded.zeroBytes = std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
+    if (decodeUtf(bytes, decoded.zeroBytes, &decoded))
         return decoded;
     // UTF-8 where the bytes are, else 8-bit text. Up to the first byte that is
     // not ASCII both read the same, so a late stray byte in a long file costs

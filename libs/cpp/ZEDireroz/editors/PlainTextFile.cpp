@@ -189,15 +189,19 @@ QVector<PlainTextFormat::OtherLineEnd> otherLineEndsIn(QString const& text, Plai
 
 } // namespace
 
-PlainText readPlainText(QByteArray const& bytes)
+PlainText plainText::withFormat(Decoded decoded)
 {
-    plainText::Decoded decoded = plainText::decode(bytes);
     PlainTextFormat format;
     format.codec = decoded.codec;
     format.byteOrderMark = decoded.byteOrderMark;
     if (decoded.lineFeedsOnly)
         return PlainText{std::move(decoded.text), format};
     return withLineEnds(std::move(decoded.text), format);
+}
+
+PlainText readPlainText(QByteArray const& bytes)
+{
+    return plainText::withFormat(plainText::decode(bytes));
 }
 
 bool writePlainText(QString const& text, PlainTextFormat const& format, QByteArray* bytes, PlainTextFormat* written)

@@ -324,6 +324,8 @@ void TextEdit::setHtml(QString const& html)
 {
     showPage(html);
     m_fileReadAsPlainText = false;
+    // The document is no longer the page of its file.
+    m_pageBytes.clear();
 }
 
 void TextEdit::showPage(QString const& html)

@@ -132,6 +132,9 @@ private:
     // or in UTF-8 when the user agrees to it; false when it is not to be
     // written. *format becomes the form of the bytes.
     bool plainTextBytes(QString const& path, ZEDireroz::PlainTextFormat* format, QByteArray* bytes);
+    // The document as a page in its file's encoding, or the file's own bytes
+    // while the document is unmodified.
+    QByteArray pageBytes() const;
 
     QAction* m_pActionSave = nullptr;
     QAction* m_pActionTextBold = nullptr;
@@ -158,5 +161,11 @@ private:
     // The document's file was read as plain text, whatever its suffix, and
     // Save writes it back as such.
     bool m_fileReadAsPlainText = false;
+    // The encoding a page is written in: that of its file where the encoding
+    // is an 8-bit one, else UTF-8.
+    QByteArray m_pageEncoding = QByteArrayLiteral("UTF-8");
+    // The bytes of the page's file as read or last written: what an HTML
+    // save of the unmodified document writes, rather than the page anew.
+    QByteArray m_pageBytes;
     QTextEdit* m_pTextEdit = nullptr;
 };

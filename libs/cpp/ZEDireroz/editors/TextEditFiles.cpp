@@ -4,6 +4,7 @@
 
 #include "MTools/WholeFile.h"
 #include "ZEDireroz/dialogs/MessageBox.h"
+#include "ZEDireroz/editors/HtmlEncoding.h"
 #include "ZEDireroz/editors/HtmlPage.h"
 #include "ZEDireroz/editors/PlainTextSave.h"
 #include "ZEDireroz/editors/RuleBlocks.h"
@@ -20,7 +21,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -56,17 +56,6 @@ bool mayHoldHtml(QString const& path)
            || suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
 }
 
-// HTML in the encoding its mark or its declared character set names; without
-// either, as plain text is read: UTF-16 and UTF-32 told by their zero bytes
-// (such a page's declared character set cannot be found in its bytes), UTF-8
-// where the bytes are valid UTF-8 (as most HTML written today is), else as
-// 8-bit text (Windows-1252).
-QString htmlText(QByteArray const& data)
-{
-    QTextCodec* const codec = QTextCodec::codecForHtml(data, nullptr);
-    return codec ? codec->toUnicode(data) : ZEDireroz::decodePlainText(data);
-}
-
 } // namespace
 
 bool TextEdit::load(QString const& f)
@@ -78,8 +67,12 @@ bool TextEdit::loadFile(QString const& f, QString* problem)
 {
     MTools::WholeFileRead const read = MTools::readWholeFile(f, ZEDireroz::kMaxTextFileBytes);
     QString refused = read.reason;
+    bool const html = mayHoldHtml(f);
+    // A file that is not named as a page is read as plain text at once, in the
+    // same pass that tells it from binary data.
+    ZEDireroz::PlainText plain;
     if (read.ok()) {
-        switch (ZEDireroz::fileKind(read.bytes)) {
+        switch (html ? ZEDireroz::fileKind(read.bytes) : ZEDireroz::fileKind(read.bytes, &plain)) {
         case ZEDireroz::FileKind::Text:
             break;
         case ZEDireroz::FileKind::OpenDocument:
@@ -100,17 +93,26 @@ bool TextEdit::loadFile(QString const& f, QString* problem)
     QByteArray const& data = read.bytes;
 
     m_plainTextFormat = ZEDireroz::PlainTextFormat();
+    m_pageBytes.clear();
+    m_pageEncoding = QByteArrayLiteral("UTF-8");
     // A page's pictures and links are named from its own folder, not from
     // the program's working folder; they stay named so in what is saved.
     m_pTextEdit->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()));
-    QString const html = mayHoldHtml(f) ? htmlText(data) : QString();
-    m_fileReadAsPlainText = html.isNull() || !ZEDireroz::looksLikePage(html);
+    // A page is read in the encoding its mark or its declared character set
+    // names, as browsers read it; without either, as plain text is read.
+    ZEDireroz::PageText const page = html ? ZEDireroz::decodePage(data) : ZEDireroz::PageText();
+    // A page of frames shows as nothing at all: it is shown as its source.
+    m_fileReadAsPlainText =
+        page.text.isNull() || !ZEDireroz::looksLikePage(page.text) || ZEDireroz::isFramesetPage(page.text);
     if (!m_fileReadAsPlainText) {
-        showPage(html);
+        showPage(page.text);
+        m_pageEncoding = ZEDireroz::pageWriteEncoding(page.codec);
+        m_pageBytes = data;
     } else {
         // Every byte is decoded, zero bytes included: text after a zero byte
         // must still be there when the file is saved again.
-        ZEDireroz::PlainText const plain = ZEDireroz::readPlainText(data);
+        if (html)
+            plain = ZEDireroz::readPlainText(data);
         m_plainTextFormat = plain.format;
         m_pTextEdit->setPlainText(plain.text);
     }
@@ -143,6 +145,8 @@ void TextEdit::slotFileNew()
     m_pTextEdit->document()->setBaseUrl(QUrl());
     m_plainTextFormat = ZEDireroz::PlainTextFormat();
     m_fileReadAsPlainText = false;
+    m_pageBytes.clear();
+    m_pageEncoding = QByteArrayLiteral("UTF-8");
     setCurrentFileName(QString());
 }
 
@@ -212,12 +216,14 @@ bool TextEdit::writeDocument(QString const& path, QByteArray const& format)
     if (format == "txt") {
         if (!plainTextBytes(path, &plainTextFormat, &content))
             return false;
+    } else if (format == "html" || format == "htm") {
+        content = pageBytes();
     } else {
         QBuffer buffer(&content);
         buffer.open(QIODevice::WriteOnly);
         QTextDocumentWriter writer(&buffer, format);
-        // The HTML writer would write a rule's block as a bare rule, without
-        // the words or pictures it holds.
+        // The writer would write a rule's block as a bare rule, without the
+        // words or pictures it holds.
         std::unique_ptr<QTextDocument> const apart = ZEDireroz::withRulesApart(*m_pTextEdit->document());
         if (!writer.write(apart ? apart.get() : m_pTextEdit->document())) {
             showFileError(tr("The document could not be saved as %1:\n%2")
@@ -228,10 +234,31 @@ bool TextEdit::writeDocument(QString const& path, QByteArray const& format)
     QString reason;
     if (MTools::writeWholeFile(path, content, &reason)) {
         m_plainTextFormat = plainTextFormat;
+        m_pageBytes = format == "html" || format == "htm" ? content : QByteArray();
         return true;
     }
     showFileError(tr("The document could not be saved as %1:\n%2").arg(shownPath(path), reason));
     return false;
+}
+
+QByteArray TextEdit::pageBytes() const
+{
+    QTextDocument const* const document = m_pTextEdit->document();
+    // Untouched, the page is the file it came from: written anew, it would
+    // lose all that the text box does not keep (its scripts, its styles).
+    if (!m_pageBytes.isNull() && !document->isModified())
+        return m_pageBytes;
+    // The HTML writer would write a rule's block as a bare rule, without the
+    // words or pictures it holds.
+    std::unique_ptr<QTextDocument> const apart = ZEDireroz::withRulesApart(*document);
+    QTextDocument const* const written = apart ? apart.get() : document;
+    QByteArray page;
+    if (!ZEDireroz::encodePage(written->toHtml(m_pageEncoding), m_pageEncoding, &page)) {
+        // A codec that cannot write the page back, or a surrogate outside a
+        // pair (no character): UTF-8, as Qt's own writer writes it.
+        page = written->toHtml("UTF-8").toUtf8();
+    }
+    return page;
 }
 
 bool TextEdit::plainTextBytes(QString const& path, ZEDireroz::PlainTextFormat* format, QByteArray* bytes)

@@ -1,6 +1,9 @@
 #include "ZEDireroz/editors/TextFileKind.h"
 
-#include "ZEDireroz/editors/PlainTextFile.h"
+#include "ZEDireroz/editors/PlainTextCodecs_p.h"
+
+#include <cstring>
+#include <utility>
 
 namespace ZEDireroz {
 
@@ -40,19 +43,22 @@ bool isOpenDocument(QByteArray const& bytes)
            && bytes.left(kNameAt + 128).contains("application/vnd.oasis.opendocument");
 }
 
-bool isWideText(QByteArray const& bytes)
+// A file that names itself UTF-16 or UTF-32 by its mark is text, even where a
+// stray last byte keeps the reader from taking that encoding.
+bool hasWideMark(QByteArray const& bytes)
 {
-    // A file that names itself UTF-16 or UTF-32 by its mark is text, even where
-    // a stray last byte keeps the reader from taking that encoding.
-    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff") || bytes.startsWith(QByteArray("\0\0\xfe\xff", 4)))
-        return true;
-    QByteArray const codec = readPlainText(bytes).format.codec;
+    return bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")
+           || bytes.startsWith(QByteArray("\0\0\xfe\xff", 4));
+}
+
+bool isWide(QByteArray const& codec)
+{
     return codec.startsWith("UTF-16") || codec.startsWith("UTF-32");
 }
 
-} // namespace
-
-FileKind fileKind(QByteArray const& bytes)
+// OpenDocument, or NotText by a signature; else Text, which the zero bytes
+// may yet belie.
+FileKind kindBySignature(QByteArray const& bytes)
 {
     if (isOpenDocument(bytes))
         return FileKind::OpenDocument;
@@ -60,8 +66,31 @@ FileKind fileKind(QByteArray const& bytes)
         if (bytes.startsWith(QByteArray::fromRawData(signature.bytes, signature.size)))
             return FileKind::NotText;
     }
-    if (bytes.contains('\0') && !isWideText(bytes))
+    return FileKind::Text;
+}
+
+} // namespace
+
+FileKind fileKind(QByteArray const& bytes)
+{
+    FileKind const kind = kindBySignature(bytes);
+    if (kind != FileKind::Text)
+        return kind;
+    // Looked for quickly: Qt 5.15's own search goes byte by byte.
+    if (std::memchr(bytes.constData(), 0, size_t(bytes.size())) == nullptr || hasWideMark(bytes))
+        return FileKind::Text;
+    return isWide(plainText::decode(bytes).codec) ? FileKind::Text : FileKind::NotText;
+}
+
+FileKind fileKind(QByteArray const& bytes, PlainText* text)
+{
+    FileKind const kind = kindBySignature(bytes);
+    if (kind != FileKind::Text)
+        return kind;
+    plainText::Decoded decoded = plainText::decode(bytes);
+    if (decoded.zeroBytes && !hasWideMark(bytes) && !isWide(decoded.codec))
         return FileKind::NotText;
+    *text = plainText::withFormat(std::move(decoded));
     return FileKind::Text;
 }
 

@@ -4,6 +4,8 @@
 // before anything is shown, so that no later save can write what was shown
 // over it.
 
+#include "ZEDireroz/editors/PlainTextFile.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -28,5 +30,8 @@ enum class FileKind {
 // the plain-text reader finds no UTF-16 or UTF-32 text that explains them and
 // the file does not begin with a UTF-16 or UTF-32 byte-order mark.
 FileKind fileKind(QByteArray const& bytes);
+// The same, and where the bytes are text, their plain-text reading in *text
+// (readPlainText): the bytes are decoded and searched for zeros once for both.
+FileKind fileKind(QByteArray const& bytes, PlainText* text);
 
 } // namespace ZEDireroz

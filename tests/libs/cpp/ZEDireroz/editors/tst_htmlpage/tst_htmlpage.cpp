@@ -1,5 +1,7 @@
 // Telling a page from text in a file named as HTML, without a widget: what may
-// stand before a page's markup, and what keeps text from being taken for one.
+// stand before a page's markup, and what keeps text from being taken for one;
+// the character set a page declares, and the encoding browsers read for it.
+#include "ZEDireroz/editors/HtmlEncoding.h"
 #include "ZEDireroz/editors/HtmlPage.h"
 
 #include <QtTest>
@@ -52,6 +54,62 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, page);
         QCOMPARE(ZEDireroz::looksLikePage(text), page);
+    }
+
+    // The <meta> forms a page declares its character set in, among the first
+    // 1024 bytes and outside comments; the encoding each label names.
+    void declaredCharset_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addRow("charset attribute")
+            << QByteArray("<meta charset=\"ISO-8859-1\">") << QByteArray("iso-8859-1") << QByteArray("windows-1252");
+        QTest::addRow("single quotes, closing itself")
+            << QByteArray("<META CHARSET='us-ascii'/>") << QByteArray("us-ascii") << QByteArray("windows-1252");
+        QTest::addRow("unquoted") << QByteArray("<meta charset=latin1>") << QByteArray("latin1")
+                                  << QByteArray("windows-1252");
+        QTest::addRow("http-equiv") << QByteArray("<meta http-equiv=\"Content-Type\" "
+                                                  "content=\"text/html; charset = utf8\">")
+                                    << QByteArray("utf8") << QByteArray("UTF-8");
+        QTest::addRow("UTF-16, which a page read byte by byte is not")
+            << QByteArray("<meta charset=\"utf-16\">") << QByteArray("utf-16") << QByteArray("UTF-8");
+        QTest::addRow("another 8-bit encoding")
+            << QByteArray("<meta charset=\"koi8-r\">") << QByteArray("koi8-r") << QByteArray("KOI8-R");
+        QTest::addRow("an unknown label")
+            << QByteArray("<meta charset=\"x-nothing\">") << QByteArray("x-nothing") << QByteArray();
+        QTest::addRow("in a comment") << QByteArray("<!-- <meta charset=\"latin1\"> -->") << QByteArray()
+                                      << QByteArray();
+        QTest::addRow("after 1024 bytes")
+            << QByteArray(1024, ' ') + "<meta charset=\"latin1\">" << QByteArray() << QByteArray();
+        QTest::addRow("a meta without one")
+            << QByteArray("<meta name=\"charset\" content=\"x\">") << QByteArray() << QByteArray();
+    }
+    void declaredCharset()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, charset);
+        QFETCH(QByteArray, encoding);
+        QByteArray const page = "<html><head>" + head + "</head><body>x</body></html>";
+        QCOMPARE(ZEDireroz::declaredCharset(page), charset);
+        QCOMPARE(ZEDireroz::encodingOfLabel(charset), encoding);
+    }
+
+    void isFramesetPage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("frameset");
+        QTest::addRow("frameset") << "<html><frameset cols=\"20%,80%\"><frame src=\"a.html\"></frameset></html>"
+                                  << true;
+        QTest::addRow("upper case, on its own line") << "<HTML>\n<FRAMESET\nrows=\"*\">" << true;
+        QTest::addRow("a page of words") << "<html><body><p>frameset</p></body></html>" << false;
+        QTest::addRow("an inline frame") << "<html><body><iframe src=\"a.html\"></iframe></body></html>" << false;
+    }
+    void isFramesetPage()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, frameset);
+        QCOMPARE(ZEDireroz::isFramesetPage(text), frameset);
     }
 };
 

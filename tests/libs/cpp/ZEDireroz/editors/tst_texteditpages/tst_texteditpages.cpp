@@ -138,6 +138,8 @@ private slots:
             TextEdit window(nullptr);
             QVERIFY(window.load(file));
             QCOMPARE(window.textArea()->toPlainText(), text);
+            // A page is written anew once modified (untouched, its own bytes).
+            window.textArea()->document()->setModified(page);
             QVERIFY(window.slotFileSave());
         }
         if (!page) {
@@ -160,6 +162,92 @@ private slots:
         QTextCursor cursor(window.textArea()->document());
         cursor.setPosition(text.indexOf(QLatin1String("Freitag")) + 1);
         QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    // A page's declared character set is read as browsers read it: the labels
+    // of Latin-1 and ASCII name Windows-1252, whose quotes, dashes, euro sign
+    // and ellipsis pages saved from Windows hold in 0x80 to 0x9F. A page
+    // labelled UTF-8 whose bytes are not UTF-8 is read as Windows-1252, which
+    // holds every byte. Untouched, the page is saved byte for byte; edited,
+    // it is written in its own encoding, the quotes as the bytes they were,
+    // and a letter that encoding lacks as a character reference.
+    void declaredCharacterSet_data()
+    {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::addColumn<QByteArray>("quoted");
+        QTest::addColumn<QByteArray>("savedQuoted");
+        QByteArray const windows = "\x93Gr\xfc\xdf"
+                                   "e\x94 \x96 5 \x80 \x85";
+        QByteArray const utf8 = QStringLiteral("\u201cGr\u00fc\u00dfe\u201d \u2013 5 \u20ac \u2026").toUtf8();
+        auto charset = [](QByteArray const& label) { return "<meta charset=\"" + label + "\">"; };
+        for (char const* label : {"iso-8859-1", "ISO-8859-1", "latin1", "l1", "us-ascii", "ascii", "iso_8859-1",
+                                  "cp819", "ibm819", "windows-1252"})
+            QTest::addRow("%s", label) << charset(label) << windows << windows;
+        QTest::addRow("http-equiv, iso-8859-1")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">") << windows
+            << windows;
+        QTest::addRow("utf-8, bytes not UTF-8") << charset("utf-8") << windows << windows;
+        QTest::addRow("utf-8, bytes UTF-8") << charset("utf-8") << utf8 << utf8;
+        QTest::addRow("no label, bytes not UTF-8") << QByteArray() << windows << windows;
+    }
+    void declaredCharacterSet()
+    {
+        QFETCH(QByteArray, meta);
+        QFETCH(QByteArray, quoted);
+        QFETCH(QByteArray, savedQuoted);
+        QByteArray const bytes = "<!DOCTYPE html>\n<html><head>" + meta + "<title>Zitat</title></head>\n<body><p>"
+                                 + quoted + "</p></body></html>\n";
+        QString const words = QStringLiteral("\u201cGr\u00fc\u00dfe\u201d \u2013 5 \u20ac \u2026");
+        QTemporaryDir dir;
+        QString const file = dir.filePath(QStringLiteral("zitat.html"));
+        writeFile(file, bytes);
+        {
+            TextEdit window(nullptr);
+            QVERIFY(window.load(file));
+            QCOMPARE(shown(window.textArea()->document()), QStringList{words});
+            QVERIFY(window.slotFileSave());
+            QCOMPARE(readFile(file).toHex(' '), bytes.toHex(' '));
+
+            QTextCursor(window.textArea()->document()).insertText(QStringLiteral("!"));
+            QVERIFY(window.slotFileSave());
+        }
+        QByteArray const saved = readFile(file);
+        QVERIFY2(saved.contains('!' + savedQuoted), saved.mid(saved.indexOf("<body")).constData());
+        QVERIFY2(!saved.contains("\xef\xbf\xbd"), saved.constData());
+        QCOMPARE(shownOfFile(file), QStringList{'!' + words});
+
+        // A letter the page's encoding cannot hold is kept as a reference.
+        {
+            TextEdit window(nullptr);
+            QVERIFY(window.load(file));
+            QTextCursor(window.textArea()->document()).insertText(QStringLiteral("\u0141\U0001F3B5"));
+            QVERIFY(window.slotFileSave());
+        }
+        QVERIFY(readFile(file).contains('!' + savedQuoted));
+        QCOMPARE(shownOfFile(file), QStringList{QStringLiteral("\u0141\U0001F3B5!") + words});
+    }
+
+    // A page of frames shows nothing in the text box: it is shown as its
+    // source, and a letter typed into it is saved with every frame.
+    void framesetShownAsSource()
+    {
+        QByteArray const bytes = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\">\n"
+                                 "<html>\n<head><title>Overview</title></head>\n"
+                                 "<FRAMESET cols=\"20%,80%\">\n"
+                                 "<frame src=\"packages.html\" name=\"packageFrame\">\n"
+                                 "<frame src=\"overview-summary.html\" name=\"classFrame\">\n"
+                                 "<noframes><p>This page needs frames.</p></noframes>\n"
+                                 "</FRAMESET>\n</html>\n";
+        QTemporaryDir dir;
+        QString const file = dir.filePath(QStringLiteral("index.html"));
+        writeFile(file, bytes);
+        TextEdit window(nullptr);
+        QVERIFY(window.load(file));
+        QCOMPARE(window.textArea()->toPlainText(), QString::fromLatin1(bytes));
+        window.textArea()->moveCursor(QTextCursor::End);
+        window.textArea()->insertPlainText(QStringLiteral("x"));
+        QVERIFY(window.slotFileSave());
+        QCOMPARE(readFile(file), bytes + "x");
     }
 
     // Qt's HTML reader puts a picture or an empty anchor that follows a rule,
@@ -199,6 +287,8 @@ private slots:
         QCOMPARE(shown(window.textArea()->document()), blocks);
         QVERIFY(!window.textArea()->document()->isModified());
         QVERIFY(!window.textArea()->document()->isUndoAvailable());
+        // Written anew, as after an edit.
+        window.textArea()->document()->setModified(true);
         QVERIFY(window.slotFileSave());
         QCOMPARE(shownOfFile(file), blocks);
         QCOMPARE(shownOfHtml(window.html()), blocks);
@@ -255,6 +345,7 @@ private slots:
         QVERIFY(window.load(first.filePath(QStringLiteral("konzert.html"))));
         QCOMPARE(pictureSize(window, QStringLiteral("logo.png")), QSize(10, 7));
         QCOMPARE(pictureSize(window, QStringLiteral("bilder/saal.png")), QSize(4, 5));
+        window.textArea()->document()->setModified(true);
         QVERIFY(window.slotFileSave());
         QByteArray const saved = readFile(first.filePath(QStringLiteral("konzert.html")));
         QVERIFY2(saved.contains("src=\"logo.png\"") && saved.contains("src=\"bilder/saal.png\""), saved.constData());
