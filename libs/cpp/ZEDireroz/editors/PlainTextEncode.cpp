@@ -7,6 +7,8 @@
 
 #include <QTextCodec>
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -154,6 +156,50 @@ int narrowAscii(ushort const* chars, int size, bool lineFeeds, char* out)
     return done;
 }
 
+// UTF-16 writes most units as they are: the units at the front of chars up to
+// the first "\n" or surrogate (looked for eight at a time where the processor
+// can), put at out in the byte order asked for; the number of them.
+int copyPlainUnits(ushort const* chars, int size, bool littleEndian, char* out)
+{
+    int done = 0;
+#if defined(__SSE2__)
+    __m128i const lf = _mm_set1_epi16('\n');
+    __m128i const surrogateBits = _mm_set1_epi16(short(0xf800));
+    __m128i const surrogates = _mm_set1_epi16(short(0xd800));
+    while (size - done >= 8) {
+        __m128i const eight = _mm_loadu_si128(reinterpret_cast<__m128i const*>(chars + done));
+        __m128i const stop =
+            _mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(_mm_and_si128(eight, surrogateBits), surrogates));
+        int const mask = _mm_movemask_epi8(stop);
+        int const plain = mask == 0 ? 8 : __builtin_ctz(unsigned(mask)) / 2;
+        done += plain;
+        if (plain < 8)
+            break;
+    }
+#endif
+    // Past the last eight, or at once where they stopped.
+    while (done < size && chars[done] != '\n' && !QChar::isSurrogate(chars[done]))
+        ++done;
+    bool const sameOrder = (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) == littleEndian;
+    if (sameOrder) {
+        std::memcpy(out, chars, size_t(done) * 2);
+        return done;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; done - i >= 8; i += 8) {
+        __m128i const eight = _mm_loadu_si128(reinterpret_cast<__m128i const*>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i),
+                         _mm_or_si128(_mm_slli_epi16(eight, 8), _mm_srli_epi16(eight, 8)));
+    }
+#endif
+    for (; i < done; ++i) {
+        out[2 * i] = char(chars[i] >> 8);
+        out[2 * i + 1] = char(chars[i] & 0xff);
+    }
+    return done;
+}
+
 // The text with every "\n" put back as the line end it stands for.
 QString withLineEndsWritten(QString const& text, LineEnd style, QVector<PlainTextFormat::OtherLineEnd> const& others)
 {
@@ -183,9 +229,16 @@ bool encodeText(Utf utf, QString const& text, LineEnd style, QVector<PlainTextFo
     int const size = text.size();
     bool const eightBit = isEightBit(utf);
     bool const asciiAsItIs = eightBit || utf == Utf::Utf8;
+    bool const utf16 = utf == Utf::Utf16LE || utf == Utf::Utf16BE;
     int next = 0;
     for (int i = 0; i < size; ++i) {
-        if (asciiAsItIs) {
+        if (utf16) {
+            int const plain = copyPlainUnits(chars + i, size - i, utf == Utf::Utf16LE, out);
+            i += plain;
+            out += 2 * plain;
+            if (i == size)
+                break;
+        } else if (asciiAsItIs) {
             bool const lineFeeds = style == LineEnd::Lf && next == others.size();
             int const ascii = narrowAscii(chars + i, size - i, lineFeeds, out);
             i += ascii;
