@@ -421,6 +421,10 @@ private:
                          .arg(fileName, avError(result));
             return false;
         }
+        // Every packet goes to the disk as it comes, not a buffer's worth
+        // (seconds of sound) later: what a full disk cuts off is the packet
+        // in hand, and the failure is known at once.
+        m_pFormat->flags |= AVFMT_FLAG_FLUSH_PACKETS;
         result = avformat_write_header(m_pFormat, nullptr);
         if (result < 0) {
             // The file was created a moment ago and holds nothing of use.

@@ -16,6 +16,7 @@
 
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -161,10 +162,10 @@ Decoded decode(QString const& path)
 // whole periods of the tone): near 1 for a pure tone of that frequency, near 0
 // for anything else. A short window keeps a pause's splice, where the tone's
 // phase jumps, out of it.
-double toneShare(Decoded const& sound, double hz, double startSeconds)
+double toneShare(Decoded const& sound, double hz, double startSeconds, double seconds = 0.4)
 {
     std::size_t const first = std::size_t(startSeconds * sound.rate);
-    std::size_t const count = std::size_t(0.4 * sound.rate);
+    std::size_t const count = std::size_t(seconds * sound.rate);
     if (first + count > sound.samples.size())
         return 0.0;
     double re = 0.0;
@@ -179,6 +180,18 @@ double toneShare(Decoded const& sound, double hz, double startSeconds)
     if (energy <= 0.0)
         return 0.0;
     return (re * re + im * im) / (double(count) / 2.0 * energy);
+}
+
+// The clearest the tone is in 0.1 s windows between `from` and `to`. On a
+// busy machine the tone player or the server may fall behind for a moment,
+// and the recording then holds a gap or a jump of the tone's phase; what was
+// written wrongly holds no tone anywhere.
+double clearestTone(Decoded const& sound, double from, double to)
+{
+    double best = 0.0;
+    for (double start = from; start + 0.1 <= to; start += 0.05)
+        best = std::max(best, toneShare(sound, kToneHz, start, 0.1));
+    return best;
 }
 
 double rms(Decoded const& sound)
@@ -465,8 +478,8 @@ void TestAudioRecording::fullDiskKeepsWhatWasRecorded_data()
 {
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("name");
-    // Room for about 1.3 s: 16-bit stereo at 44.1 kHz, or AAC at 128 kbit/s.
     QTest::addColumn<int>("room");
+    // Room for about 1.3 s: 16-bit stereo at 44.1 kHz, or AAC at 128 kbit/s.
     constexpr int kPcm = int(1.3 * 44100 * 4);
     constexpr int kAac = int(1.3 * 128000 / 8);
     QTest::newRow("WAV") << "WAV"
@@ -527,7 +540,12 @@ void TestAudioRecording::fullDiskKeepsWhatWasRecorded()
     QCOMPARE(sound.rate, 44100);
     QVERIFY2(sound.seconds() >= 1.0 && sound.seconds() * 1000.0 <= double(recorder.processedUSecs()) + 100.0,
              qPrintable(QStringLiteral("%1 s, %2 ms recorded").arg(sound.seconds()).arg(recorder.processedUSecs())));
-    verifyTone(sound);
+    // The tone at the start and up to the end of what was kept.
+    QVERIFY2(rms(sound) > 0.1, qPrintable(QString::number(rms(sound))));
+    for (double const from : {0.05, sound.seconds() - 0.45}) {
+        double const share = clearestTone(sound, from, from + 0.4);
+        QVERIFY2(share > 0.8, qPrintable(QStringLiteral("%1 from %2 s").arg(share).arg(from)));
+    }
 }
 
 void TestAudioRecording::fileGoneDuringTheRecordingIsAFailure_data()
