@@ -232,7 +232,7 @@ private:
     bool finishCut(QString* why)
     {
         QFile file(m_sFileName);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
             *why = file.errorString();
             return false;
         }
