@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -97,6 +100,7 @@ public:
             *error = avError(result);
             return false;
         }
+        m_sFileName = fileName;
         m_bOpen = true;
         m_pending.assign(std::size_t(m_nChannels), std::vector<float>());
         return true;
@@ -104,19 +108,17 @@ public:
 
     bool write(std::int16_t const* frames, std::int64_t count) override
     {
+        // After a failed write the file is cut: nothing more goes in.
+        if (m_bFailed)
+            return false;
         for (std::int64_t n = 0; n < count; ++n) {
             for (int c = 0; c < m_nChannels; ++c)
                 m_pending[std::size_t(c)].push_back(float(frames[n * m_nChannels + c]) / 32768.0f);
         }
-        std::size_t done = 0;
-        std::size_t const available = m_pending.front().size();
-        while (available - done >= std::size_t(m_nFrameSize)) {
-            if (!encode(done, m_nFrameSize))
-                return false;
-            done += std::size_t(m_nFrameSize);
+        if (!encodePending(false)) {
+            noteFailure();
+            return false;
         }
-        for (std::vector<float>& channel : m_pending)
-            channel.erase(channel.begin(), channel.begin() + std::ptrdiff_t(done));
         return true;
     }
 
@@ -125,32 +127,288 @@ public:
         if (!m_bOpen)
             return true;
         m_bOpen = false;
+        // A failed write has been told already; what counts now is whether
+        // what reached the disk was kept in a file that plays.
+        bool const failedBefore = m_bFailed;
+        bool ok = !m_bFailed;
         // The last frame may be short; then the encoder gives out what it holds.
-        bool ok = m_pending.front().empty() || encode(0, int(m_pending.front().size()));
-        ok = send(nullptr) && ok;
+        if (ok)
+            ok = encodePending(true) && send(nullptr);
         if (m_pCaf) {
-            if (!m_pCaf->finish(m_nPts, m_pCodec->initial_padding) && ok) {
+            if (ok && !m_pCaf->finish(m_nPts, m_pCodec->initial_padding)) {
                 m_sError = m_pCaf->errorString();
                 ok = false;
             }
+            if (!ok && !m_pCaf->finishCut(m_nPts, m_pCodec->initial_padding)) {
+                keptNothing(m_pCaf->errorString());
+                release();
+                return false;
+            }
             release();
-            return ok;
+            return failedBefore || ok;
         }
-        int const trailer = av_write_trailer(m_pFormat);
-        if (trailer < 0 && ok) {
-            m_sError = avError(trailer);
-            ok = false;
+        if (ok) {
+            int const trailer = av_write_trailer(m_pFormat);
+            if (trailer < 0) {
+                m_sError = avError(trailer);
+                ok = false;
+            }
         }
         int const closed = avio_closep(&m_pFormat->pb);
         if (closed < 0 && ok) {
             m_sError = avError(closed);
             ok = false;
         }
+        if (!ok) {
+            if (m_nRoom < 0)
+                m_nRoom = QFileInfo(m_sFileName).size();
+            QString why;
+            if (!finishCut(&why)) {
+                keptNothing(why);
+                release();
+                return false;
+            }
+        }
         release();
-        return ok;
+        return failedBefore || ok;
     }
 
 private:
+    // A packet as the encoder gave it, for a file cut short.
+    struct Packet
+    {
+        int size;
+        std::int64_t pts;
+        std::int64_t dts;
+        std::int64_t duration;
+    };
+
+    // What a muxer of the file's kind writes for the first `packets`: where
+    // their bytes lie and where the file ends.
+    struct Layout
+    {
+        qint64 dataFrom = 0;
+        qint64 dataTo = 0;
+        qint64 end = 0;
+    };
+
+    void noteFailure()
+    {
+        if (m_bFailed)
+            return;
+        m_bFailed = true;
+        // What lies below this size reached the disk where it belongs.
+        m_nRoom = m_pCaf ? -1 : QFileInfo(m_sFileName).size();
+    }
+
+    void keptNothing(QString const& why)
+    {
+        m_sError =
+            QCoreApplication::translate("TickwrenAudio::AudioRecorder", "%1; what was recorded could not be kept: %2")
+                .arg(m_sError, why);
+    }
+
+    // Encodes what is pending in whole frames, the short rest too when
+    // `all`. What went to the encoder leaves the pending samples, written or
+    // not: after a failure none of it is encoded again.
+    bool encodePending(bool all)
+    {
+        std::size_t done = 0;
+        std::size_t const available = m_pending.front().size();
+        bool ok = true;
+        while (ok && available > done && (all || available - done >= std::size_t(m_nFrameSize))) {
+            int const samples = int(std::min(available - done, std::size_t(m_nFrameSize)));
+            ok = encode(done, samples);
+            done += std::size_t(samples);
+        }
+        for (std::vector<float>& channel : m_pending)
+            channel.erase(channel.begin(), channel.begin() + std::ptrdiff_t(done));
+        return ok;
+    }
+
+    // Completes an MP4 or ADTS file after a failed write in the room it had
+    // then: the packets on disk whole, as many as leave room for the index,
+    // so that what was recorded until then plays.
+    bool finishCut(QString* why)
+    {
+        QFile file(m_sFileName);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
+            *why = file.errorString();
+            return false;
+        }
+        qint64 const room = m_nRoom >= 0 ? qMin(m_nRoom, file.size()) : file.size();
+        if (qstrcmp(m_pFormat->oformat->name, "adts") == 0) {
+            // Every packet behind its own seven-byte header; no index.
+            constexpr qint64 kAdtsHeader = 7;
+            qint64 end = 0;
+            for (Packet const& packet : m_packets) {
+                if (end + kAdtsHeader + packet.size > room)
+                    break;
+                end += kAdtsHeader + packet.size;
+            }
+            if (!file.resize(end)) {
+                *why = file.errorString();
+                return false;
+            }
+            return true;
+        }
+        std::size_t packets = m_packets.size();
+        Layout layout;
+        for (;;) {
+            if (!lay(packets, nullptr, &layout, why))
+                return false;
+            if (layout.end <= room)
+                break;
+            if (packets == 0) {
+                *why = QCoreApplication::translate("TickwrenAudio::AudioRecorder", "no room for the index");
+                return false;
+            }
+            // Give up packets worth at least what is missing.
+            for (qint64 missing = layout.end - room; packets > 0 && missing > 0;)
+                missing -= m_packets[--packets].size;
+        }
+        if (!lay(packets, &file, &layout, why))
+            return false;
+        if (!file.resize(layout.end)) {
+            *why = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    // Where the muxer writes its header and index; the packets' own bytes
+    // are on disk already and are left as they are.
+    struct Target
+    {
+        QFile* file = nullptr; // null: only measured
+        qint64 pos = 0;
+        qint64 end = 0;
+        qint64 keepFrom = std::numeric_limits<qint64>::max();
+        qint64 keepTo = std::numeric_limits<qint64>::max();
+        QString error;
+    };
+
+#if defined(FF_API_AVIO_WRITE_NONCONST) && !FF_API_AVIO_WRITE_NONCONST
+    using AvioBytes = std::uint8_t const*;
+#else
+    using AvioBytes = std::uint8_t*;
+#endif
+
+    static int writeTarget(void* opaque, AvioBytes bytes, int size)
+    {
+        auto* target = static_cast<Target*>(opaque);
+        qint64 const from = target->pos;
+        qint64 const to = from + size;
+        if (target->file) {
+            auto put = [&](qint64 begin, qint64 end) {
+                return begin >= end
+                       || (target->file->seek(begin)
+                           && target->file->write(reinterpret_cast<char const*>(bytes) + (begin - from), end - begin)
+                                  == end - begin);
+            };
+            if (!put(from, qMin(to, target->keepFrom)) || !put(qMax(from, target->keepTo), to)) {
+                target->error = target->file->errorString();
+                return AVERROR(EIO);
+            }
+        }
+        target->pos = to;
+        target->end = qMax(target->end, to);
+        return size;
+    }
+
+    static std::int64_t seekTarget(void* opaque, std::int64_t offset, int whence)
+    {
+        auto* target = static_cast<Target*>(opaque);
+        switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE:
+            return target->end;
+        case SEEK_SET:
+            target->pos = offset;
+            break;
+        case SEEK_CUR:
+            target->pos += offset;
+            break;
+        case SEEK_END:
+            target->pos = target->end + offset;
+            break;
+        default:
+            return AVERROR(EINVAL);
+        }
+        return target->pos;
+    }
+
+    // Runs a muxer of the file's kind over the first `packets` (their sizes
+    // and times; the bytes are not needed) into `file`, or only measures
+    // when it is null.
+    bool lay(std::size_t packets, QFile* file, Layout* layout, QString* why)
+    {
+        AVFormatContext* output = nullptr;
+        int result = avformat_alloc_output_context2(&output, m_pFormat->oformat, nullptr,
+                                                    QFile::encodeName(m_sFileName).constData());
+        AVStream* stream = result < 0 ? nullptr : avformat_new_stream(output, nullptr);
+        constexpr int kBufferSize = 1 << 16;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+        Target target;
+        target.file = file;
+        AVIOContext* io =
+            buffer ? avio_alloc_context(buffer, kBufferSize, 1, &target, nullptr, &writeTarget, &seekTarget) : nullptr;
+        AVPacket* packet = av_packet_alloc();
+        if (!stream || !io || !packet) {
+            result = result < 0 ? result : AVERROR(ENOMEM);
+        } else {
+            output->pb = io;
+            avcodec_parameters_from_context(stream->codecpar, m_pCodec);
+            stream->time_base = m_pCodec->time_base;
+            result = avformat_write_header(output, nullptr);
+        }
+        if (result >= 0) {
+            target.keepFrom = avio_tell(io);
+            target.keepTo = target.keepFrom;
+            int largest = 0;
+            for (std::size_t n = 0; n < packets; ++n) {
+                target.keepTo += m_packets[n].size;
+                largest = std::max(largest, m_packets[n].size);
+            }
+            std::vector<std::uint8_t> blank(std::size_t(largest) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+            for (std::size_t n = 0; n < packets && result >= 0; ++n) {
+                av_packet_unref(packet);
+                packet->data = blank.data();
+                packet->size = m_packets[n].size;
+                packet->pts = m_packets[n].pts;
+                packet->dts = m_packets[n].dts;
+                packet->duration = m_packets[n].duration;
+                packet->stream_index = stream->index;
+                av_packet_rescale_ts(packet, m_pCodec->time_base, stream->time_base);
+                result = av_write_frame(output, packet);
+            }
+            packet->data = nullptr;
+            packet->size = 0;
+            int const trailer = av_write_trailer(output);
+            result = result < 0 ? result : trailer;
+            avio_flush(io);
+            if (result >= 0 && io->error < 0)
+                result = io->error;
+        }
+        av_packet_free(&packet);
+        if (io) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        } else {
+            av_free(buffer);
+        }
+        if (output)
+            output->pb = nullptr;
+        avformat_free_context(output);
+        layout->dataFrom = target.keepFrom;
+        layout->dataTo = target.keepTo;
+        layout->end = target.end;
+        if (result < 0) {
+            *why = target.error.isEmpty() ? avError(result) : target.error;
+            return false;
+        }
+        return true;
+    }
+
     // The file through FFmpeg's muxer, up to its first packet.
     bool openMuxer(QString const& fileName, QString* error)
     {
@@ -163,6 +421,10 @@ private:
                          .arg(fileName, avError(result));
             return false;
         }
+        // Every packet goes to the disk as it comes, not a buffer's worth
+        // (seconds of sound) later: what a full disk cuts off is the packet
+        // in hand, and the failure is known at once.
+        m_pFormat->flags |= AVFMT_FLAG_FLUSH_PACKETS;
         result = avformat_write_header(m_pFormat, nullptr);
         if (result < 0) {
             // The file was created a moment ago and holds nothing of use.
@@ -211,15 +473,18 @@ private:
                 av_packet_unref(m_pPacket);
                 if (!written) {
                     m_sError = m_pCaf->errorString();
+                    noteFailure();
                     return false;
                 }
                 continue;
             }
+            m_packets.push_back(Packet{m_pPacket->size, m_pPacket->pts, m_pPacket->dts, m_pPacket->duration});
             av_packet_rescale_ts(m_pPacket, m_pCodec->time_base, m_pStream->time_base);
             m_pPacket->stream_index = m_pStream->index;
             result = av_interleaved_write_frame(m_pFormat, m_pPacket);
         }
         m_sError = avError(result);
+        noteFailure();
         return false;
     }
 
@@ -244,10 +509,16 @@ private:
     AVPacket* m_pPacket = nullptr;
     std::unique_ptr<CafAacFile> m_pCaf;
     std::vector<std::vector<float>> m_pending;
+    // Every packet handed to the muxer, for a file cut short.
+    std::vector<Packet> m_packets;
+    QString m_sFileName;
+    // The file's size when a write failed, -1 before.
+    qint64 m_nRoom = -1;
     std::int64_t m_nPts = 0;
     int m_nChannels = 0;
     int m_nFrameSize = 1024;
     bool m_bOpen = false;
+    bool m_bFailed = false;
 };
 
 } // namespace

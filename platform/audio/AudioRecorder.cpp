@@ -145,8 +145,11 @@ bool AudioRecorder::record(QString const& fileName, QVariantMap const& settings)
         m_pCapture.reset();
         return fail(error);
     }
+    m_sFileName = fileName;
     m_nRate = format.sampleRate;
     m_nChannels = format.channels;
+    m_nNextCheck = m_nRate;
+    m_bBreakPending = false;
     qCDebug(lcRecorder) << "Recording" << device.deviceName() << "into" << fileName;
     return true;
 }
@@ -171,14 +174,28 @@ bool AudioRecorder::stop()
 {
     if (!m_pSink)
         return true;
+    // A break-off still on its way is this stop's to report.
+    QString problem = m_bBreakPending ? m_sBreak : QString();
+    m_bBreakPending = false;
+    if (problem.isEmpty()) {
+        QString const gone = m_pSink->missing();
+        if (!gone.isEmpty())
+            problem = tr("The recording %1 is gone: %2").arg(m_sFileName, gone);
+    }
     haltInput();
     m_pInput.reset();
     m_pCapture.reset();
     m_bPaused = false;
-    bool const ok = m_pSink->finish();
+    bool ok = m_pSink->finish();
     if (!ok)
-        m_sError = tr("The recording could not be completed: %1").arg(m_pSink->error());
+        m_sError = tr("The recording %1 could not be completed: %2").arg(m_sFileName, m_pSink->error());
     m_pSink.reset();
+    if (!problem.isEmpty()) {
+        m_sError = ok ? problem : problem + QLatin1Char(' ') + m_sError;
+        ok = false;
+    }
+    if (!ok)
+        qCWarning(lcRecorder).noquote() << m_sError;
     return ok;
 }
 
@@ -194,7 +211,7 @@ void AudioRecorder::haltInput()
 
 void AudioRecorder::consume(char const* data, qint64 bytes)
 {
-    if (!m_pSink)
+    if (!m_pSink || m_bBreakPending)
         return;
     int const frameBytes = m_nChannels * kBytesPerSample;
     // Keep any part of a frame for the next delivery.
@@ -203,11 +220,19 @@ void AudioRecorder::consume(char const* data, qint64 bytes)
     if (frames == 0)
         return;
     if (!m_pSink->write(reinterpret_cast<std::int16_t const*>(m_remainder.constData()), frames)) {
-        breakOff(tr("The recording could not be written: %1").arg(m_pSink->error()));
+        breakOffLater(tr("The recording %1 could not be written: %2").arg(m_sFileName, m_pSink->error()));
         return;
     }
     m_nFrames += frames;
     m_remainder.remove(0, int(frames * frameBytes));
+    // Writes into a file whose folder was removed go nowhere and fail not:
+    // once a second the file is looked for where it was made.
+    if (m_nFrames >= m_nNextCheck) {
+        m_nNextCheck = m_nFrames + m_nRate;
+        QString const gone = m_pSink->missing();
+        if (!gone.isEmpty())
+            breakOffLater(tr("The recording %1 is gone: %2").arg(m_sFileName, gone));
+    }
 }
 
 void AudioRecorder::slotInputStateChanged()
@@ -215,21 +240,36 @@ void AudioRecorder::slotInputStateChanged()
     if (m_bStopping || !m_pInput || m_pInput->error() == QAudio::NoError)
         return;
     if (m_pInput->state() == QAudio::StoppedState)
-        breakOff(tr("The sound input stopped during the recording."));
+        breakOffLater(tr("The sound input stopped during the recording."));
 }
 
-void AudioRecorder::breakOff(QString const& message)
+void AudioRecorder::breakOffLater(QString const& message)
 {
-    // Called from the input's own signal: it goes once control is back in the loop.
+    // Called from within the input's delivery or its signal: stopping the
+    // input there pulls the stream from under the code that is reading it.
+    // The first cause is the one told; nothing is written meanwhile.
+    if (m_bBreakPending)
+        return;
+    m_bBreakPending = true;
+    m_sBreak = message;
+    QMetaObject::invokeMethod(this, &AudioRecorder::breakOff, Qt::QueuedConnection);
+}
+
+void AudioRecorder::breakOff()
+{
+    // A stop or a new recording may have come first and told it.
+    if (!m_bBreakPending)
+        return;
+    m_bBreakPending = false;
     haltInput();
     if (m_pInput)
         m_pInput.release()->deleteLater();
     if (m_pCapture)
         m_pCapture.release()->deleteLater();
     m_bPaused = false;
-    QString text = message;
+    QString text = m_sBreak;
     if (m_pSink && !m_pSink->finish())
-        text += QLatin1Char(' ') + tr("The recording could not be completed: %1").arg(m_pSink->error());
+        text += QLatin1Char(' ') + tr("The recording %1 could not be completed: %2").arg(m_sFileName, m_pSink->error());
     m_pSink.reset();
     m_sError = text;
     qCWarning(lcRecorder).noquote() << text;

@@ -63,7 +63,8 @@ public:
     void pause();
     void resume();
     // Ends the recording and completes the file; false when it could not be
-    // completed (errorString() says why). Nothing to stop is no failure.
+    // completed, could not be written to the end or is gone from its folder
+    // (errorString() says why). Nothing to stop is no failure.
     bool stop();
 
     // Started and not stopped; paused included.
@@ -75,14 +76,18 @@ public:
     QString errorString() const { return m_sError; }
 
 signals:
-    // The input broke off: the file holds what came until then and is complete.
+    // The recording broke off: the input stopped, the file could not be
+    // written (a full disk) or is gone (its folder was removed). The file, if
+    // it is still there, holds what came until then and is complete. Sent
+    // once, from the event loop, never from within the input's delivery.
     void interrupted(QString const& message);
 
 private:
     friend class CaptureDevice;
     void consume(char const* data, qint64 bytes);
     void slotInputStateChanged();
-    void breakOff(QString const& message);
+    void breakOffLater(QString const& message);
+    void breakOff();
     void haltInput();
     bool fail(QString const& message);
 
@@ -90,11 +95,17 @@ private:
     std::unique_ptr<CaptureDevice> m_pCapture;
     std::unique_ptr<RecordingSink> m_pSink;
     QByteArray m_remainder;
+    QString m_sFileName;
     qint64 m_nFrames = 0;
+    // Where the file is next looked for on disk, in frames.
+    qint64 m_nNextCheck = 0;
     int m_nRate = 0;
     int m_nChannels = 0;
     bool m_bPaused = false;
     bool m_bStopping = false;
+    // A break-off waits for the event loop: what it was.
+    bool m_bBreakPending = false;
+    QString m_sBreak;
     QString m_sError;
 };
 

@@ -111,43 +111,97 @@ bool CafAacFile::open(QString const& fileName, int sampleRate, int channels, int
     append<quint32>(&header, 0); // edit count
 
     m_file.setFileName(fileName);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) || m_file.write(header) != header.size()) {
+    // Unbuffered: a failed write is known at once, and nothing left over is
+    // written later at the wrong place.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        || m_file.write(header) != header.size()) {
         *error = QCoreApplication::translate("TickwrenAudio::AudioRecorder", "The file %1 could not be written: %2")
                      .arg(fileName, m_file.errorString());
         if (m_file.isOpen())
             m_file.remove();
         return false;
     }
-    m_nDataBytes = 4; // the edit count
     return true;
 }
 
 bool CafAacFile::writePacket(char const* data, int size)
 {
-    if (m_file.write(data, size) != size)
+    qint64 written = 0;
+    qint64 result = 0;
+    // A short write is how a full disk begins; the next one says why.
+    while (written < size && (result = m_file.write(data + written, size - written)) > 0)
+        written += result;
+    if (written != size) {
+        if (m_nRoom < 0)
+            m_nRoom = m_file.size();
         return false;
-    m_nDataBytes += size;
-    ++m_nPackets;
-    appendVariableLength(&m_packetSizes, quint64(size));
+    }
+    m_packetSizes.push_back(size);
     return true;
+}
+
+QByteArray CafAacFile::packetTable(qint64 packets, qint64 validFrames, int primingFrames) const
+{
+    qint64 const frames = packets * kFramesPerPacket;
+    QByteArray table;
+    append<qint64>(&table, packets);
+    append<qint64>(&table, validFrames);
+    append<qint32>(&table, primingFrames);
+    append<qint32>(&table, qint32(qMax<qint64>(0, frames - primingFrames - validFrames)));
+    for (qint64 n = 0; n < packets; ++n)
+        appendVariableLength(&table, quint64(m_packetSizes[std::size_t(n)]));
+    return chunk("pakt", table);
+}
+
+bool CafAacFile::complete(qint64 packets, qint64 validFrames, int primingFrames)
+{
+    qint64 dataBytes = 4; // the edit count
+    for (qint64 n = 0; n < packets; ++n)
+        dataBytes += m_packetSizes[std::size_t(n)];
+    qint64 const tableAt = m_nDataSizeAt + 8 + dataBytes;
+    QByteArray const table = packetTable(packets, validFrames, primingFrames);
+    QByteArray dataSize;
+    append<qint64>(&dataSize, dataBytes);
+    return m_file.seek(tableAt) && m_file.write(table) == table.size() && m_file.resize(tableAt + table.size())
+           && m_file.seek(m_nDataSizeAt) && m_file.write(dataSize) == dataSize.size() && m_file.flush();
 }
 
 bool CafAacFile::finish(qint64 validFrames, int primingFrames)
 {
-    qint64 const frames = m_nPackets * kFramesPerPacket;
-    QByteArray table;
-    append<qint64>(&table, m_nPackets);
-    append<qint64>(&table, validFrames);
-    append<qint32>(&table, primingFrames);
-    append<qint32>(&table, qint32(qMax<qint64>(0, frames - primingFrames - validFrames)));
-    table += m_packetSizes;
-    QByteArray const packetTable = chunk("pakt", table);
-    QByteArray dataSize;
-    append<qint64>(&dataSize, m_nDataBytes);
-    bool const ok = m_file.write(packetTable) == packetTable.size() && m_file.seek(m_nDataSizeAt)
-                    && m_file.write(dataSize) == dataSize.size() && m_file.flush();
+    if (!complete(qint64(m_packetSizes.size()), validFrames, primingFrames)) {
+        // The file stays open for finishCut().
+        if (m_nRoom < 0)
+            m_nRoom = m_file.size();
+        return false;
+    }
     m_file.close();
-    return ok && m_file.error() == QFileDevice::NoError;
+    return true;
+}
+
+bool CafAacFile::finishCut(qint64 validFrames, int primingFrames)
+{
+    if (!m_file.isOpen())
+        return false;
+    qint64 const room = m_nRoom >= 0 ? qMin(m_nRoom, m_file.size()) : m_file.size();
+    // The most packets that are on disk whole and leave room for their table.
+    qint64 const dataAt = m_nDataSizeAt + 8 + 4;
+    constexpr qint64 kTableHead = 12 + 24;
+    qint64 end = dataAt;
+    qint64 sizes = 0;
+    qint64 packets = 0;
+    for (int const size : m_packetSizes) {
+        QByteArray entry;
+        appendVariableLength(&entry, quint64(size));
+        if (end + size + kTableHead + sizes + entry.size() > room)
+            break;
+        end += size;
+        sizes += entry.size();
+        ++packets;
+    }
+    qint64 const frames = qMax<qint64>(0, packets * kFramesPerPacket - primingFrames);
+    bool const ok = complete(packets, qMin(validFrames, frames), primingFrames);
+    m_file.close();
+    return ok;
 }
 
 } // namespace TickwrenAudio

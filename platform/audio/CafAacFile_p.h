@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QString>
 
+#include <vector>
+
 namespace TickwrenAudio {
 
 class CafAacFile
@@ -19,21 +21,31 @@ public:
     // with *error set and no file left, when it cannot be written.
     bool open(QString const& fileName, int sampleRate, int channels, int bitRate, QByteArray const& audioSpecificConfig,
               QString* error);
-    // One encoded packet of 1024 frames.
+    // One encoded packet of 1024 frames. False when it could not be written
+    // whole (the disk is full); no more should follow then.
     bool writePacket(char const* data, int size);
     // Completes the file: `validFrames` of sound after `primingFrames` of the
-    // encoder's lead-in.
+    // encoder's lead-in. When that fails, finishCut() keeps what it can.
     bool finish(qint64 validFrames, int primingFrames);
+    // Completes the file after a failed write, in the room the file had
+    // then: the packets that reached the disk whole, as many as leave room
+    // for their table, so that what was recorded until then plays.
+    bool finishCut(qint64 validFrames, int primingFrames);
     QString errorString() const { return m_file.errorString(); }
 
     static constexpr int kFramesPerPacket = 1024;
 
 private:
+    // The packet table and the data chunk's size for the first `packets`;
+    // the file ends behind the table. The file stays open.
+    bool complete(qint64 packets, qint64 validFrames, int primingFrames);
+    QByteArray packetTable(qint64 packets, qint64 validFrames, int primingFrames) const;
+
     QFile m_file;
     qint64 m_nDataSizeAt = 0;
-    qint64 m_nDataBytes = 0;
-    qint64 m_nPackets = 0;
-    QByteArray m_packetSizes;
+    // The file's size when a write failed, -1 before.
+    qint64 m_nRoom = -1;
+    std::vector<int> m_packetSizes;
 };
 
 } // namespace TickwrenAudio

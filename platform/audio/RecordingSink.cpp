@@ -7,6 +7,10 @@
 #include <QFileInfo>
 
 #include <sndfile.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace TickwrenAudio {
 
@@ -78,9 +82,16 @@ public:
 
     bool write(std::int16_t const* frames, std::int64_t count) override
     {
-        if (sf_writef_short(m_pFile, frames, count) == count)
+        sf_count_t const written = sf_writef_short(m_pFile, frames, count);
+        if (written == count) {
+            m_nFrames += written;
             return true;
+        }
         m_sError = QString::fromLocal8Bit(sf_strerror(m_pFile));
+        // A full disk: the file ends with the last whole frame, not part way into one.
+        m_nFrames += qMax<sf_count_t>(0, written);
+        sf_count_t frameCount = m_nFrames;
+        sf_command(m_pFile, SFC_FILE_TRUNCATE, &frameCount, sizeof frameCount);
         return false;
     }
 
@@ -97,6 +108,7 @@ public:
 
 private:
     SNDFILE* m_pFile = nullptr;
+    sf_count_t m_nFrames = 0;
 };
 
 } // namespace
@@ -126,20 +138,50 @@ std::unique_ptr<RecordingSink> RecordingSink::create(QString const& fileName, Fo
     if (!error->isEmpty())
         return nullptr;
     Container const container = containerOf(fileName);
+    std::unique_ptr<RecordingSink> sink;
     if (format.formatId == RecorderSettings::kMpeg4Aac) {
         char const* muxer = container == Container::M4a   ? "ipod"
                             : container == Container::Mp4 ? "mp4"
                             : container == Container::Caf ? "caf"
                                                           : "adts";
-        return createAacFileSink(fileName, muxer, format, error);
+        sink = createAacFileSink(fileName, muxer, format, error);
+    } else {
+        int const major = container == Container::Wav    ? SF_FORMAT_WAV
+                          : container == Container::Aiff ? SF_FORMAT_AIFF
+                                                         : SF_FORMAT_CAF;
+        auto pcm = std::make_unique<SndfileSink>();
+        if (pcm->open(fileName, major, format, error))
+            sink = std::move(pcm);
     }
-    int const major = container == Container::Wav    ? SF_FORMAT_WAV
-                      : container == Container::Aiff ? SF_FORMAT_AIFF
-                                                     : SF_FORMAT_CAF;
-    auto sink = std::make_unique<SndfileSink>();
-    if (!sink->open(fileName, major, format, error))
+    if (!sink)
         return nullptr;
+    // The file just made, to know it again.
+    sink->m_path = QFile::encodeName(fileName);
+    struct stat status
+    {
+    };
+    if (::stat(sink->m_path.constData(), &status) == 0) {
+        sink->m_nDevice = std::uint64_t(status.st_dev);
+        sink->m_nInode = std::uint64_t(status.st_ino);
+        sink->m_bWatched = true;
+    }
     return sink;
+}
+
+QString RecordingSink::missing() const
+{
+    if (!m_bWatched)
+        return QString();
+    struct stat status
+    {
+    };
+    if (::stat(m_path.constData(), &status) != 0) {
+        int const code = errno;
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+    if (std::uint64_t(status.st_dev) != m_nDevice || std::uint64_t(status.st_ino) != m_nInode)
+        return QCoreApplication::translate("TickwrenAudio::AudioRecorder", "another file has taken its place");
+    return QString();
 }
 
 } // namespace TickwrenAudio

@@ -2,6 +2,7 @@
 // Where a recording goes: a file being written in one container and encoding.
 // Linear PCM goes through libsndfile, AAC through FFmpeg's encoder and muxers.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -36,9 +37,19 @@ public:
     // file could not be completed. Called once.
     virtual bool finish() = 0;
     QString const& error() const { return m_sError; }
+    // Empty while the file is where it was made. Otherwise why not: its
+    // folder or the file itself was removed (what is written then goes
+    // nowhere, without a failed write) or another file took its name.
+    QString missing() const;
 
 protected:
     QString m_sError;
+
+private:
+    QByteArray m_path;
+    std::uint64_t m_nDevice = 0;
+    std::uint64_t m_nInode = 0;
+    bool m_bWatched = false;
 };
 
 // Defined in AacFileSink.cpp.

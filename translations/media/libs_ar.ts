@@ -181,14 +181,6 @@
         <translation>تعذّر فتح مدخل الصوت %1.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>تعذّر إكمال التسجيل: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>تعذّرت كتابة التسجيل: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>توقف مدخل الصوت أثناء التسجيل.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>مُرمِّز AAC لا يقبل %1 هرتز مع %2 قنوات بمعدل %3 بت في الثانية.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>التسجيل %1 لم يعد موجودًا: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>تعذّر إكمال التسجيل %1: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>تعذّرت كتابة التسجيل %1: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>حلّ ملف آخر محله</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1؛ تعذّر الاحتفاظ بما سُجّل: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>لا مكان للفهرس</translation>
     </message>
 </context>
 </TS>

@@ -181,14 +181,6 @@
         <translation>Der Audioeingang %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>Die Aufnahme konnte nicht abgeschlossen werden: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Die Aufnahme konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>Der Audioeingang ist während der Aufnahme ausgefallen.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>Der AAC-Encoder unterstützt %1 Hz mit %2 Kanälen bei %3 Bit pro Sekunde nicht.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>Die Aufnahme %1 ist nicht mehr da: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>Die Aufnahme %1 konnte nicht abgeschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>Die Aufnahme %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>eine andere Datei hat ihren Platz eingenommen</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; das Aufgenommene konnte nicht behalten werden: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>kein Platz für den Index</translation>
     </message>
 </context>
 </TS>

@@ -181,14 +181,6 @@
         <translation>No se pudo abrir la entrada de sonido %1.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>No se pudo completar la grabación: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>No se pudo escribir la grabación: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>La entrada de sonido se detuvo durante la grabación.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>El codificador AAC no admite %1 Hz con %2 canales a %3 bits por segundo.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>La grabación %1 ya no está: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>No se pudo completar la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>No se pudo escribir la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>otro archivo ha ocupado su lugar</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; no se pudo conservar lo grabado: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>no hay espacio para el índice</translation>
     </message>
 </context>
 </TS>

@@ -181,14 +181,6 @@
         <translation>Impossible d’ouvrir l’entrée audio %1.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>Impossible de terminer l’enregistrement : %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Impossible d’écrire l’enregistrement : %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>L’entrée audio s’est arrêtée pendant l’enregistrement.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>L’encodeur AAC n’accepte pas %1 Hz avec %2 canaux à %3 bits par seconde.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>L’enregistrement %1 a disparu : %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>Impossible de terminer l’enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>Impossible d’écrire l’enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>un autre fichier a pris sa place</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1 ; ce qui a été enregistré n’a pas pu être conservé : %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>pas de place pour l’index</translation>
     </message>
 </context>
 </TS>

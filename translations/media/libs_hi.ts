@@ -181,14 +181,6 @@
         <translation>ध्वनि इनपुट %1 खोला नहीं जा सका।</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>रिकॉर्डिंग पूरी नहीं की जा सकी: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>रिकॉर्डिंग लिखी नहीं जा सकी: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>रिकॉर्डिंग के दौरान ध्वनि इनपुट रुक गया।</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>AAC एन्कोडर %2 चैनलों के साथ %1 Hz को %3 बिट प्रति सेकंड पर स्वीकार नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>रिकॉर्डिंग %1 अब नहीं है: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>रिकॉर्डिंग %1 पूरी नहीं की जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>रिकॉर्डिंग %1 लिखी नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>उसकी जगह कोई दूसरी फ़ाइल आ गई है</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; जो रिकॉर्ड हुआ था उसे रखा नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>सूचकांक के लिए जगह नहीं है</translation>
     </message>
 </context>
 </TS>

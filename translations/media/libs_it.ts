@@ -181,14 +181,6 @@
         <translation>Impossibile aprire l&apos;ingresso audio %1.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>Impossibile completare la registrazione: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Impossibile scrivere la registrazione: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>L&apos;ingresso audio si è fermato durante la registrazione.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>Il codificatore AAC non accetta %1 Hz con %2 canali a %3 bit al secondo.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>La registrazione %1 non c’è più: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>Impossibile completare la registrazione %1: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>Impossibile scrivere la registrazione %1: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>un altro file ha preso il suo posto</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; non è stato possibile conservare quanto registrato: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>non c’è spazio per l’indice</translation>
     </message>
 </context>
 </TS>

@@ -181,14 +181,6 @@
         <translation>소리 입력 %1을(를) 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>녹음을 완료할 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>녹음을 기록할 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>녹음 중에 소리 입력이 멈췄습니다.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>AAC 인코더는 초당 %3비트에서 채널 %2개의 %1 Hz를 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>녹음 파일 %1이(가) 사라졌습니다: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>녹음 파일 %1을(를) 완료할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>녹음 파일 %1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>다른 파일이 그 자리를 차지했습니다</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; 녹음된 내용을 보존할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>색인을 쓸 공간이 없습니다</translation>
     </message>
 </context>
 </TS>

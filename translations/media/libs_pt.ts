@@ -181,14 +181,6 @@
         <translation>Não foi possível abrir a entrada de som %1.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>Não foi possível concluir a gravação: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Não foi possível gravar a gravação no arquivo: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>A entrada de som parou durante a gravação.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>O codificador AAC não aceita %1 Hz com %2 canais a %3 bits por segundo.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>A gravação %1 desapareceu: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>Não foi possível concluir a gravação %1: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>outro arquivo tomou o seu lugar</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; não foi possível manter o que foi gravado: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>não há espaço para o índice</translation>
     </message>
 </context>
 </TS>

@@ -181,14 +181,6 @@
         <translation>Не удалось открыть звуковой вход %1.</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>Не удалось завершить запись: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Не удалось записать запись в файл: %1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>Звуковой вход прекратил работу во время записи.</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>Кодировщик AAC не поддерживает %1 Гц с числом каналов %2 при %3 бит/с.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>Запись %1 пропала: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>Не удалось завершить запись %1: %2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>на её месте теперь другой файл</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1; записанное не удалось сохранить: %2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>нет места для индекса</translation>
     </message>
 </context>
 </TS>

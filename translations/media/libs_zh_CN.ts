@@ -181,14 +181,6 @@
         <translation>无法打开声音输入 %1。</translation>
     </message>
     <message>
-        <source>The recording could not be completed: %1</source>
-        <translation>无法完成录音：%1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>无法写入录音：%1</translation>
-    </message>
-    <message>
         <source>The sound input stopped during the recording.</source>
         <translation>录音期间声音输入已停止。</translation>
     </message>
@@ -219,6 +211,30 @@
     <message>
         <source>The AAC encoder does not take %1 Hz with %2 channels at %3 bits per second.</source>
         <translation>AAC 编码器不支持以每秒 %3 比特编码 %1 Hz、%2 个声道。</translation>
+    </message>
+    <message>
+        <source>The recording %1 is gone: %2</source>
+        <translation>录音 %1 已不存在：%2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be completed: %2</source>
+        <translation>无法完成录音 %1：%2</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be written: %2</source>
+        <translation>无法写入录音 %1：%2</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>另一个文件已占据其位置</translation>
+    </message>
+    <message>
+        <source>%1; what was recorded could not be kept: %2</source>
+        <translation>%1；无法保留已录制的内容：%2</translation>
+    </message>
+    <message>
+        <source>no room for the index</source>
+        <translation>没有空间写入索引</translation>
     </message>
 </context>
 </TS>

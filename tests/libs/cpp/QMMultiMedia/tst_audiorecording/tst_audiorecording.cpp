@@ -6,6 +6,7 @@
 #include "QMMultiMedia/NativeAudioRecorder.h"
 #include "TestSupport/PrivateSoundServer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,13 @@
 
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -156,10 +162,10 @@ Decoded decode(QString const& path)
 // whole periods of the tone): near 1 for a pure tone of that frequency, near 0
 // for anything else. A short window keeps a pause's splice, where the tone's
 // phase jumps, out of it.
-double toneShare(Decoded const& sound, double hz, double startSeconds)
+double toneShare(Decoded const& sound, double hz, double startSeconds, double seconds = 0.4)
 {
     std::size_t const first = std::size_t(startSeconds * sound.rate);
-    std::size_t const count = std::size_t(0.4 * sound.rate);
+    std::size_t const count = std::size_t(seconds * sound.rate);
     if (first + count > sound.samples.size())
         return 0.0;
     double re = 0.0;
@@ -176,6 +182,18 @@ double toneShare(Decoded const& sound, double hz, double startSeconds)
     return (re * re + im * im) / (double(count) / 2.0 * energy);
 }
 
+// The clearest the tone is in 0.1 s windows between `from` and `to`. On a
+// busy machine the tone player or the server may fall behind for a moment,
+// and the recording then holds a gap or a jump of the tone's phase; what was
+// written wrongly holds no tone anywhere.
+double clearestTone(Decoded const& sound, double from, double to)
+{
+    double best = 0.0;
+    for (double start = from; start + 0.1 <= to; start += 0.05)
+        best = std::max(best, toneShare(sound, kToneHz, start, 0.1));
+    return best;
+}
+
 double rms(Decoded const& sound)
 {
     double energy = 0.0;
@@ -183,6 +201,33 @@ double rms(Decoded const& sound)
         energy += double(x) * x;
     return sound.samples.empty() ? 0.0 : std::sqrt(energy / double(sound.samples.size()));
 }
+
+// A disk that fills up: while it lives, no file of this process grows beyond
+// `bytes`, and a write past that fails (EFBIG) instead of ending the process.
+// Scoped to the recording, so that nothing else the test writes is cut short.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        m_bSet = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_pOldHandler);
+    }
+    bool isSet() const { return m_bSet; }
+
+private:
+    rlimit m_saved{};
+    void (*m_pOldHandler)(int) = nullptr;
+    bool m_bSet = false;
+};
 
 } // namespace
 
@@ -227,6 +272,10 @@ private slots:
     void startWhileRecordingFinishesTheFirstFile();
     void refusedStartsStayStopped_data();
     void refusedStartsStayStopped();
+    void fullDiskKeepsWhatWasRecorded_data();
+    void fullDiskKeepsWhatWasRecorded();
+    void fileGoneDuringTheRecordingIsAFailure_data();
+    void fileGoneDuringTheRecordingIsAFailure();
     // Last: it kills the server.
     void serverGoneEndsTheRecordingWithItsFile();
 };
@@ -423,6 +472,135 @@ void TestAudioRecording::refusedStartsStayStopped()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep"));
     }
+}
+
+void TestAudioRecording::fullDiskKeepsWhatWasRecorded_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("room");
+    // Room for about 1.3 s: 16-bit stereo at 44.1 kHz, or AAC at 128 kbit/s.
+    constexpr int kPcm = int(1.3 * 44100 * 4);
+    constexpr int kAac = int(1.3 * 128000 / 8);
+    QTest::newRow("WAV") << "WAV"
+                         << "full.wav" << kPcm;
+    QTest::newRow("AIFF") << "AIFF"
+                          << "full.aiff" << kPcm;
+    QTest::newRow("linear PCM in CAF") << "WAV"
+                                       << "full-pcm.caf" << kPcm;
+    QTest::newRow("AAC in M4A") << "MPEG4ACC"
+                                << "full.m4a" << kAac;
+    QTest::newRow("AAC in MP4") << "MPEG4ACC"
+                                << "full.mp4" << kAac;
+    QTest::newRow("AAC in CAF") << "CAF"
+                                << "full.caf" << kAac;
+    QTest::newRow("AAC in ADTS") << "CAF"
+                                 << "full.aac" << kAac;
+}
+
+void TestAudioRecording::fullDiskKeepsWhatWasRecorded()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, name);
+    QFETCH(int, room);
+    NativeAudioRecorder recorder;
+    recorder.setFormat(formatFor(codec));
+    QSignalSpy finished(&recorder, &NativeAudioRecorder::finished);
+    QSignalSpy failed(&recorder, &NativeAudioRecorder::failed);
+    QVERIFY2(recorder.slotStart(path(name)), qPrintable(recorder.errorString()));
+    {
+        // Nothing is recorded before the event loop runs: the limit is in
+        // place before the file grows, and after the sound server's client
+        // has set up what it needs.
+        FileSizeLimit const limit{rlim_t(room)};
+        QVERIFY(limit.isSet());
+        // The recording runs until the file can grow no further.
+        QVERIFY(failed.wait(20000));
+    }
+    // Reported once, naming the file and why it could not be written.
+    QCOMPARE(failed.count(), 1);
+    QString const message = failed.at(0).at(0).toString();
+    QVERIFY2(message.contains(path(name)), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
+    QCOMPARE(recorder.errorString(), message);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(recorder.isStopped());
+    // Nothing more comes of it, neither from the input nor from a stop.
+    QTest::qWait(0);
+    recorder.slotStop();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(finished.count(), 1);
+
+    // The file holds what fitted, and plays: nearly all of the room is used
+    // (an MP4 or CAF file gives up the last packets for its index).
+    qint64 const size = QFileInfo(path(name)).size();
+    QVERIFY2(size <= room && size >= room - 4096, qPrintable(QString::number(size)));
+    Decoded const sound = decode(path(name));
+    QVERIFY2(sound.error.isEmpty(), qPrintable(sound.error));
+    QCOMPARE(sound.rate, 44100);
+    QVERIFY2(sound.seconds() >= 1.0 && sound.seconds() * 1000.0 <= double(recorder.processedUSecs()) + 100.0,
+             qPrintable(QStringLiteral("%1 s, %2 ms recorded").arg(sound.seconds()).arg(recorder.processedUSecs())));
+    // The tone at the start and up to the end of what was kept.
+    QVERIFY2(rms(sound) > 0.1, qPrintable(QString::number(rms(sound))));
+    for (double const from : {0.05, sound.seconds() - 0.45}) {
+        double const share = clearestTone(sound, from, from + 0.4);
+        QVERIFY2(share > 0.8, qPrintable(QStringLiteral("%1 from %2 s").arg(share).arg(from)));
+    }
+}
+
+void TestAudioRecording::fileGoneDuringTheRecordingIsAFailure_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("wholeFolder");
+    // Stopped at once, or left to find out for itself.
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("WAV, folder removed") << "WAV"
+                                         << "wav-folder/take.wav" << true << false;
+    QTest::newRow("WAV, folder removed, then stopped") << "WAV"
+                                                       << "wav-stopped/take.wav" << true << true;
+    QTest::newRow("WAV, file removed") << "WAV"
+                                       << "wav-file/take.wav" << false << false;
+    QTest::newRow("M4A, folder removed") << "MPEG4ACC"
+                                         << "m4a-folder/take.m4a" << true << false;
+    QTest::newRow("CAF, file removed, then stopped") << "CAF"
+                                                     << "caf-stopped/take.caf" << false << true;
+}
+
+void TestAudioRecording::fileGoneDuringTheRecordingIsAFailure()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, name);
+    QFETCH(bool, wholeFolder);
+    QFETCH(bool, stop);
+    QString const target = path(name);
+    QDir folder = QFileInfo(target).dir();
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    NativeAudioRecorder recorder;
+    recorder.setFormat(formatFor(codec));
+    QSignalSpy finished(&recorder, &NativeAudioRecorder::finished);
+    QSignalSpy failed(&recorder, &NativeAudioRecorder::failed);
+    QVERIFY2(recorder.slotStart(target), qPrintable(recorder.errorString()));
+    QVERIFY(recordFor(recorder, 700));
+    QVERIFY(wholeFolder ? folder.removeRecursively() : QFile::remove(target));
+    if (stop) {
+        recorder.slotStop();
+        QCOMPARE(failed.count(), 1);
+    } else {
+        // The recording has nowhere to go: it ends and says so by itself.
+        QVERIFY(failed.wait(10000));
+    }
+    QCOMPARE(failed.count(), 1);
+    QString const message = failed.at(0).at(0).toString();
+    QVERIFY2(message.contains(target), qPrintable(message));
+    QCOMPARE(recorder.errorString(), message);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(recorder.isStopped());
+    QTest::qWait(0);
+    recorder.slotStop();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void TestAudioRecording::serverGoneEndsTheRecordingWithItsFile()
