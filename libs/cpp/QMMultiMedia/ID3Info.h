@@ -7,8 +7,8 @@
 //
 // Pictures are read at the size a cover is shown at: one larger than
 // kCoverSize is read scaled down to fit it, keeping its shape. Pictures whose
-// header tells of more than the program's picture bound (MTools/PictureBound.h)
-// are passed over unread, as damaged ones are.
+// header tells that decoding them would go beyond the program's picture bound
+// (MTools/PictureBound.h) are passed over unread, as damaged ones are.
 
 #include <QPixmap>
 #include <QSize>
