@@ -19,4 +19,26 @@ inline long residentKiB()
     return -1;
 }
 
+// VmHWM, the most the process has held resident since it started or since
+// resetPeak(), in KiB; -1 when it cannot be read. A peak catches a large
+// allocation that was freed again before the test could look.
+inline long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray const& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Sets the peak back to what the process holds now; false where the system
+// does not allow it (then peakResidentKiB() keeps the peak since the start).
+inline bool resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 } // namespace ProcessMemory

@@ -1,5 +1,6 @@
 #include "QMMultiMedia/ID3Info.h"
 
+#include "MTools/PictureBound.h"
 #include "QMMultiMedia/MediaCommon.h"
 
 #include <QDir>
@@ -15,14 +16,15 @@ namespace {
 QPixmap readCover(QString const& path)
 {
     QImageReader reader(path);
-    QSize const size = reader.size();
     // The header's size, before any pixel is decoded: a picture of hundreds of
     // megapixels would take gigabytes, whatever it is scaled to afterwards.
-    if (!size.isValid() || size.width() > ID3Info::kMaxPictureSide || size.height() > ID3Info::kMaxPictureSide
-        || qint64(size.width()) * size.height() > ID3Info::kMaxPicturePixels)
+    QSize const size = MTools::pictureCanvasSize(reader);
+    if (!size.isValid())
         return QPixmap();
     if (size.width() > ID3Info::kCoverSize.width() || size.height() > ID3Info::kCoverSize.height())
         reader.setScaledSize(size.scaled(ID3Info::kCoverSize, Qt::KeepAspectRatio));
+    if (!MTools::isPictureReadWithinBound(reader))
+        return QPixmap();
     return QPixmap::fromImage(reader.read());
 }
 

@@ -7,8 +7,8 @@
 //
 // Pictures are read at the size a cover is shown at: one larger than
 // kCoverSize is read scaled down to fit it, keeping its shape. Pictures whose
-// header tells of more than kMaxPictureSide pixels on a side or kMaxPicturePixels
-// in all are passed over unread, as damaged ones are.
+// header tells that decoding them would go beyond the program's picture bound
+// (MTools/PictureBound.h) are passed over unread, as damaged ones are.
 
 #include <QPixmap>
 #include <QSize>
@@ -29,8 +29,6 @@ public:
 
     static QString const kDefaultCover;
     static constexpr QSize kCoverSize{512, 512};
-    static constexpr int kMaxPictureSide = 16384;
-    static constexpr qint64 kMaxPicturePixels = 50 * 1000 * 1000;
 
 private:
     QString m_sFileName;

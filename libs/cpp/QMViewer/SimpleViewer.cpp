@@ -1,5 +1,7 @@
 #include "QMViewer/SimpleViewer.h"
 
+#include "MTools/PictureBound.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -32,12 +34,13 @@ QImage SimpleViewer::stretchedPicture()
         // anyway, and a large photo is never held whole.
         QImageReader reader(m_strItem);
         reader.setAutoTransform(true);
-        QSize const stored = reader.size();
+        QSize const stored = MTools::pictureCanvasSize(reader);
         bool const turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         QSize const target = turned ? size().transposed() : size();
         if (stored.isValid() && (stored.width() > target.width() || stored.height() > target.height()))
             reader.setScaledSize(target);
-        QImage image = reader.read();
+        // Beyond the size bound a picture is refused unread, as a damaged one.
+        QImage image = MTools::isPictureReadWithinBound(reader) ? reader.read() : QImage();
         if (!image.isNull() && image.size() != size())
             image = image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_cached = image;

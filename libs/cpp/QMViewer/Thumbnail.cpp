@@ -1,5 +1,8 @@
 #include "QMViewer/Thumbnail.h"
 
+#include "MTools/PictureBound.h"
+#include "ViewerLogging_p.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -59,7 +62,8 @@ QImage Thumbnail::readFitted(QString const& path, QSize const& box)
     QImageReader reader(path);
     // Photos carry their orientation in their metadata; a viewer shows them upright.
     reader.setAutoTransform(true);
-    QSize const stored = reader.size();
+    // The canvas the decoder fills, which for a GIF may be larger than its frames.
+    QSize const stored = MTools::pictureCanvasSize(reader);
     if (stored.isValid() && !box.isEmpty()) {
         // The scaled size applies before the orientation is, so a quarter turn
         // swaps the box.
@@ -67,6 +71,12 @@ QImage Thumbnail::readFitted(QString const& path, QSize const& box)
         QSize const limit = turned ? box.transposed() : box;
         if (stored.width() > limit.width() || stored.height() > limit.height())
             reader.setScaledSize(stored.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    // A file that promises more pixels than any picture is allowed is refused
+    // before a pixel is decoded, like a damaged one.
+    if (!MTools::isPictureReadWithinBound(reader)) {
+        qCDebug(lcViewer).noquote() << "picture beyond the size bound:" << path << stored;
+        return QImage();
     }
     return reader.read();
 }

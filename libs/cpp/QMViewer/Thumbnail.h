@@ -29,7 +29,9 @@ public:
     // straight to a fraction of its size), so a 40-megapixel photo is never held
     // whole only to be shrunk. A picture that already fits is read as it is; an
     // empty box reads it whole. Safe to call from any thread. A file that is not
-    // a readable picture gives a null image.
+    // a readable picture gives a null image, and so does one whose header
+    // promises a picture beyond the program's bound (MTools/PictureBound.h): it
+    // is refused before a pixel is decoded.
     static QImage readFitted(QString const& path, QSize const& box);
 };
 

@@ -1,6 +1,9 @@
 #include "VAruzoD/ImageProcess.h"
 
+#include "MTools/PictureBound.h"
+
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include <algorithm>
@@ -19,6 +22,19 @@ namespace VAruzoD {
 namespace {
 
 constexpr int kPaletteSize = 256;
+
+// The picture in a file, read whole; null when it does not read, and when it
+// promises more pixels than the program decodes from any picture, which is
+// refused before a pixel is decoded.
+QImage readPictureFile(const char* fileName)
+{
+    if (!fileName)
+        return QImage();
+    QImageReader reader(QString::fromLocal8Bit(fileName));
+    if (!MTools::isPictureReadWithinBound(reader))
+        return QImage();
+    return reader.read();
+}
 
 // A colour value stored in a sample: the low byte for 8-bit samples, the exact
 // value for floating-point ones.
@@ -84,7 +100,7 @@ unsigned char* identityPalette()
 template <typename T>
 ImageProcessT<T>::ImageProcessT(const char* fileName, ProgressLine*)
 {
-    const QImage image = fileName ? QImage(QString::fromLocal8Bit(fileName)) : QImage();
+    const QImage image = readPictureFile(fileName);
     if (image.isNull())
         qCWarning(lcGraphics) << "cannot read the picture" << (fileName ? fileName : "(no name)");
     readImage(image);

@@ -27,7 +27,9 @@ public:
 
     // From a picture file, read by the toolkit's image reader, or from an image:
     // a 24-bit picture with an alpha plane whose pixels are those QImage::pixel
-    // gives (premultiplied for the premultiplied formats).
+    // gives (premultiplied for the premultiplied formats). A file whose picture
+    // is beyond the program's size bound (MTools/PictureBound.h) is not read
+    // and gives a 0 x 0 picture, as an unreadable one does.
     ImageProcessT(const char* fileName, ProgressLine* progress);
     ImageProcessT(const QImage& image, ProgressLine* progress);
     // A blank picture. Depth 8 fills the plane with the fill value and gets the

@@ -2,6 +2,9 @@
 // the default cover compiled into the program.
 #include "QMMultiMedia/ID3Info.h"
 
+#include "TestSupport/ProcessMemory.h"
+#include "TestSupport/PromisingPictures.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,6 +120,21 @@ private slots:
             QCOMPARE(info.cover().toImage().convertToFormat(QImage::Format_ARGB32), defaultCover());
         else
             QCOMPARE(info.cover().size(), cover);
+    }
+
+    // A picture whose header hides a canvas beyond the bound behind a small
+    // frame is passed over too, without decoding it.
+    void aGifWithAHugeScreenIsPassedOver()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("front.gif")), PromisingPictures::gifWithScreen(12000, 12000)));
+        QVERIFY(ProcessMemory::resetPeak());
+        long const before = ProcessMemory::peakResidentKiB();
+        ID3Info const info(dir.filePath(QStringLiteral("Song.mp3")));
+        long const growth = ProcessMemory::peakResidentKiB() - before;
+        QCOMPARE(info.cover().toImage().convertToFormat(QImage::Format_ARGB32), defaultCover());
+        QVERIFY2(growth < 100 * 1024, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
     }
 
     void aFolderThatDoesNotExist()

@@ -2,6 +2,9 @@
 // does not load, and the requests of its mouse and menu.
 #include "QMViewer/PreviewArea.h"
 
+#include "TestSupport/ProcessMemory.h"
+#include "TestSupport/PromisingPictures.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -91,6 +94,43 @@ private slots:
         QCOMPARE(area.itemPath(), good);
         QCOMPARE(area.pixmap().toImage(), before);
         QCOMPARE(area.grab().toImage().pixelColor(40, 40), QColor(Qt::green));
+    }
+
+    // A file whose header promises more pixels than the program decodes is
+    // treated as a damaged one, without decoding it; a picture just within the
+    // bound shows.
+    void picturesBeyondTheBoundAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("png 12000 x 12000") << "huge.png" << PromisingPictures::png(12000, 12000) << false;
+        QTest::newRow("gif with a 12000 x 12000 screen")
+            << "huge.gif" << PromisingPictures::gifWithScreen(12000, 12000) << false;
+        QTest::newRow("png of the longest side") << "line.png" << PromisingPictures::png(16384, 2) << true;
+    }
+    void picturesBeyondTheBoundAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QString const good = writePicture(dir, "good.png", QSize(50, 50), Qt::green);
+        QString const promising = writeFile(dir, name, content);
+        PreviewArea area;
+        area.resize(80, 80);
+        area.displayItem(good);
+        QImage const before = area.pixmap().toImage();
+
+        if (!shown)
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("Cannot load %1.").arg(promising)));
+        QVERIFY(ProcessMemory::resetPeak());
+        long const peakBefore = ProcessMemory::peakResidentKiB();
+        area.displayItem(promising);
+        long const growth = ProcessMemory::peakResidentKiB() - peakBefore;
+        QCOMPARE(area.itemPath(), shown ? promising : good);
+        QCOMPARE(area.pixmap().toImage() == before, !shown);
+        QVERIFY2(growth < 100 * 1024, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
     }
 
     void displayPixmapKeepsThePath()

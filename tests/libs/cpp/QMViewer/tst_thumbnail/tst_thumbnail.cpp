@@ -2,6 +2,9 @@
 // and pictures read no larger than a box.
 #include "QMViewer/Thumbnail.h"
 
+#include "TestSupport/ProcessMemory.h"
+#include "TestSupport/PromisingPictures.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -41,6 +44,29 @@ QByteArray jpegWithOrientation(QImage const& stored, quint16 orientation)
     exif[28] = char(orientation >> 8);
     exif[29] = char(orientation & 0xff);
     return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
+// Growth of the process's peak resident memory allowed while a picture is
+// refused or read at a small size; reading one of the promising pictures whole
+// takes hundreds of MiB.
+constexpr long kMaxGrowthKiB = 100 * 1024;
+
+// A picture file of a kind the tests below write: "png", "gif" (a 1 x 1 frame
+// on a screen of that size), "icon" (holding a PNG of that size) or "jpg".
+QString writePromising(QTemporaryDir const& dir, QString const& kind, QSize const& size)
+{
+    QByteArray bytes;
+    if (kind == "png")
+        bytes = PromisingPictures::png(size.width(), size.height());
+    else if (kind == "gif")
+        bytes = PromisingPictures::gifWithScreen(size.width(), size.height());
+    else if (kind == "icon")
+        bytes = PromisingPictures::iconHolding(PromisingPictures::png(size.width(), size.height()));
+    QString const path = dir.filePath("picture." + (kind == "icon" ? QString("ico") : kind));
+    if (kind == "jpg")
+        return solid(size.width(), size.height(), Qt::blue).save(path, "JPG") ? path : QString();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
 }
 
 } // namespace
@@ -169,6 +195,71 @@ private slots:
         QColor const atBlue = image.pixelColor(blue);
         QVERIFY2(atRed.red() > 200 && atRed.blue() < 60, qPrintable(atRed.name()));
         QVERIFY2(atBlue.blue() > 200 && atBlue.red() < 60, qPrintable(atBlue.name()));
+    }
+
+    // A file whose header promises more pixels than the program decodes is
+    // refused before a pixel is decoded, like a damaged one, whatever box it
+    // is read for.
+    void picturesBeyondTheBoundAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("box");
+        QTest::newRow("png 12000 x 12000 for an icon") << "png" << QSize(12000, 12000) << QSize(80, 80);
+        QTest::newRow("png 12000 x 12000 for a screen") << "png" << QSize(12000, 12000) << QSize(1920, 1080);
+        QTest::newRow("png side one past the bound") << "png" << QSize(16385, 2) << QSize(80, 80);
+        QTest::newRow("gif with a 12000 x 12000 screen") << "gif" << QSize(12000, 12000) << QSize(80, 80);
+        QTest::newRow("icon holding a 12000 x 12000 png") << "icon" << QSize(12000, 12000) << QSize(80, 80);
+    }
+    void picturesBeyondTheBoundAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QSize, box);
+        QTemporaryDir dir;
+        QString const path = writePromising(dir, kind, size);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(ProcessMemory::resetPeak());
+        long const before = ProcessMemory::peakResidentKiB();
+        QImage const image = Thumbnail::readFitted(path, box);
+        long const growth = ProcessMemory::peakResidentKiB() - before;
+        QVERIFY2(image.isNull(), qPrintable(QString("read at %1 x %2").arg(image.width()).arg(image.height())));
+        QVERIFY2(growth < kMaxGrowthKiB, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
+    }
+
+    // Pictures up to the bound still read, at the size asked for, and a JPEG
+    // beyond it too, since it decodes straight at a fraction of its size.
+    void picturesWithinTheBoundRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("read");
+        QTest::addColumn<long>("maxGrowthKiB");
+        QTest::newRow("png of the longest side") << "png" << QSize(16384, 2) << QSize(80, 1) << kMaxGrowthKiB;
+        // Decoded whole, as PNG always is: 50 MB of grey before it is scaled.
+        QTest::newRow("png of the most pixels") << "png" << QSize(10000, 5000) << QSize(80, 40) << 400 * 1024L;
+        // The canvas, not the frame, is fitted: the decoder fills the screen,
+        // which Qt's reader does not tell for one this much larger than its frame.
+        QTest::newRow("gif with a small frame on a larger screen")
+            << "gif" << QSize(4000, 2400) << QSize(80, 48) << kMaxGrowthKiB;
+        QTest::newRow("jpeg panorama past the longest side")
+            << "jpg" << QSize(20000, 800) << QSize(80, 3) << kMaxGrowthKiB;
+    }
+    void picturesWithinTheBoundRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QSize, read);
+        QFETCH(long, maxGrowthKiB);
+        QTemporaryDir dir;
+        QString const path = writePromising(dir, kind, size);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(ProcessMemory::resetPeak());
+        long const before = ProcessMemory::peakResidentKiB();
+        QImage const image = Thumbnail::readFitted(path, QSize(80, 80));
+        long const growth = ProcessMemory::peakResidentKiB() - before;
+        QCOMPARE(image.size(), read);
+        QVERIFY2(growth < maxGrowthKiB, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
     }
 
     void unreadableFilesGiveNull_data()

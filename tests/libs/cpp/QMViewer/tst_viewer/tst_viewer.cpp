@@ -4,6 +4,9 @@
 #include "QMViewer/SimpleViewer.h"
 #include "QMViewer/Viewer.h"
 
+#include "TestSupport/ProcessMemory.h"
+#include "TestSupport/PromisingPictures.h"
+
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -226,6 +229,29 @@ private slots:
 
         viewer.slotSetItem(dir.filePath("missing.png"));
         QCOMPARE(viewer.grab().toImage().pixelColor(30, 45), QColor(Qt::darkGray));
+    }
+
+    // A file whose header promises more pixels than the program decodes leaves
+    // the bare viewer dark grey, as a damaged one does, without decoding it.
+    void simpleViewerRefusesPicturesBeyondTheBound()
+    {
+        QTemporaryDir dir;
+        QByteArray const bytes = PromisingPictures::png(12000, 12000);
+        QString const path = dir.filePath("huge.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        SimpleViewer viewer;
+        viewer.resize(60, 90);
+        viewer.slotSetItem(path);
+        QVERIFY(ProcessMemory::resetPeak());
+        long const before = ProcessMemory::peakResidentKiB();
+        QImage const shown = viewer.grab().toImage();
+        long const growth = ProcessMemory::peakResidentKiB() - before;
+        // The picture is black: shown, it would cover the ground.
+        QCOMPARE(shown.pixelColor(30, 45), QColor(Qt::darkGray));
+        QVERIFY2(growth < 100 * 1024, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
     }
 };
 

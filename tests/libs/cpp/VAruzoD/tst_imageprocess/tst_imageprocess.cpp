@@ -9,6 +9,9 @@
 
 #include "VAruzoD/ImageProcess.h"
 
+#include "TestSupport/ProcessMemory.h"
+#include "TestSupport/PromisingPictures.h"
+
 using VAruzoD::ImageProcess;
 using VAruzoD::ImageProcessDouble;
 using VAruzoD::ImageProcessFloat;
@@ -330,6 +333,21 @@ void TestImageProcess::pictureFile()
     }
     const ImageProcess unnamed(static_cast<const char*>(nullptr), nullptr);
     QCOMPARE(unnamed.width(), 0);
+
+    // A file whose header promises more pixels than the program decodes is
+    // refused as an unreadable one, without decoding it.
+    const QString huge = dir.filePath("huge.png");
+    QFile hugeFile(huge);
+    const QByteArray promising = PromisingPictures::png(12000, 12000);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly) && hugeFile.write(promising) == promising.size());
+    hugeFile.close();
+    QVERIFY(ProcessMemory::resetPeak());
+    const long before = ProcessMemory::peakResidentKiB();
+    const ImageProcess refused(QFile::encodeName(huge).constData(), nullptr);
+    const long growth = ProcessMemory::peakResidentKiB() - before;
+    QCOMPARE(refused.width(), 0);
+    QCOMPARE(refused.height(), 0);
+    QVERIFY2(growth < 100 * 1024, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
 }
 
 void TestImageProcess::imageDataCountsPixels_data()

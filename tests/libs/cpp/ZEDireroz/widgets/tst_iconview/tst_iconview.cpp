@@ -4,6 +4,9 @@
 #include "ZEDireroz/widgets/IconView.h"
 #include "ZEDireroz/widgets/ListWidgetItem.h"
 
+#include "TestSupport/ProcessMemory.h"
+#include "TestSupport/PromisingPictures.h"
+
 #include <QAction>
 #include <QDataStream>
 #include <QDrag>
@@ -108,6 +111,33 @@ private slots:
         view.refresh();
         QTRY_VERIFY(!view.isFilling());
         QCOMPARE(names(view), QStringList({"A", "a2", "b"}));
+    }
+
+    // Files whose headers promise more pixels than the program decodes are left
+    // out, as damaged ones are, without decoding them, though the view reads
+    // its files in parallel; a picture just within the bound gets its icon.
+    void picturesBeyondTheBoundAreLeftOut()
+    {
+        QTemporaryDir dir;
+        QByteArray const huge = PromisingPictures::png(12000, 12000);
+        QVERIFY(writeFile(dir.filePath("huge1.png"), huge));
+        QVERIFY(writeFile(dir.filePath("huge2.png"), huge));
+        QVERIFY(writeFile(dir.filePath("huge3.png"), huge));
+        QVERIFY(writeFile(dir.filePath("screen.gif"), PromisingPictures::gifWithScreen(12000, 12000)));
+        QVERIFY(writeFile(dir.filePath("icon.ico"), PromisingPictures::iconHolding(huge)));
+        QVERIFY(writeFile(dir.filePath("line.png"), PromisingPictures::png(16384, 2)));
+        QVERIFY(writePicture(dir.filePath("photo.jpg"), QSize(200, 100), Qt::red, "JPG"));
+
+        IconView view;
+        QVERIFY(ProcessMemory::resetPeak());
+        long const before = ProcessMemory::peakResidentKiB();
+        view.addItems(dir.path());
+        // Decoded whole, the promising pictures would take long: the wait lets
+        // the memory they took show as the failure.
+        QTRY_VERIFY_WITH_TIMEOUT(!view.isFilling(), 120000);
+        long const growth = ProcessMemory::peakResidentKiB() - before;
+        QCOMPARE(names(view), QStringList({"line", "photo"}));
+        QVERIFY2(growth < 100 * 1024, qPrintable(QString("the peak grew by %1 MiB").arg(growth / 1024)));
     }
 
     void emptyAndMissingFoldersGiveNoIcons_data()
