@@ -318,6 +318,13 @@ void findSound(SoundSource& source)
         source.end -= kId3v1Bytes;
     if (!mpeg)
         return;
+    quint32 const first = qFromBigEndian<quint32>(head.constData());
+    Layer3Frame const f = layer3Frame(first);
+    source.file.seek(source.begin + f.headerFrameAt);
+    QByteArray const tag = source.file.read(4);
+    if (tag == "Xing" || tag == "Info")
+        return;
+    // The scan reads the frame headers where they lie in the mapped file.
     qint64 const size = source.end - source.begin;
     uchar* mapped = source.file.map(source.begin, size);
     QByteArray read;
@@ -327,18 +334,9 @@ void findSound(SoundSource& source)
             return;
     }
     auto const* data = mapped ? mapped : reinterpret_cast<uchar const*>(read.constData());
-    quint32 const first = frameHeaderAt(data, 0);
-    Layer3Frame const f = layer3Frame(first);
-    bool headerFrame = false;
-    if (f.headerFrameAt + 4 <= size) {
-        QByteArray const tag(reinterpret_cast<char const*>(data) + f.headerFrameAt, 4);
-        headerFrame = tag == "Xing" || tag == "Info";
-    }
-    if (!headerFrame) {
-        std::int64_t const frames = countLayer3Frames(data, size);
-        if (frames > 0 && frames <= std::int64_t(0xffffffffu))
-            source.front = lengthFrame(first, frames);
-    }
+    std::int64_t const frames = countLayer3Frames(data, size);
+    if (frames > 0 && frames <= std::int64_t(0xffffffffu))
+        source.front = lengthFrame(first, frames);
     if (mapped)
         source.file.unmap(mapped);
 }
