@@ -149,16 +149,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("format");
         QTest::addColumn<double>("lengthSlack"); // seconds a lossy coder may add
-        QTest::newRow("FLAC") << "tone.flac" << int(SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 0.0;
-        QTest::newRow("AIFF") << "tone.aiff" << int(SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << 0.0;
-        QTest::newRow("Ogg Vorbis") << "tone.ogg" << int(SF_FORMAT_OGG | SF_FORMAT_VORBIS) << 0.05;
-        QTest::newRow("MP3") << "tone.mp3" << int(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) << 0.1;
+        QTest::addColumn<bool>("tagged");        // behind an ID3v2 tag with a cover
+        int const mp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        QTest::newRow("FLAC") << "tone.flac" << int(SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 0.0 << false;
+        QTest::newRow("AIFF") << "tone.aiff" << int(SF_FORMAT_AIFF | SF_FORMAT_PCM_16) << 0.0 << false;
+        QTest::newRow("Ogg Vorbis") << "tone.ogg" << int(SF_FORMAT_OGG | SF_FORMAT_VORBIS) << 0.05 << false;
+        QTest::newRow("MP3") << "tone.mp3" << mp3 << 0.1 << false;
+        QTest::newRow("MP3 behind a tag") << "tagged.mp3" << mp3 << 0.1 << true;
+        QTest::newRow("FLAC behind a tag") << "tagged.flac" << int(SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 0.0 << true;
     }
     void decodesOtherFormats()
     {
         QFETCH(QString, name);
         QFETCH(int, format);
         QFETCH(double, lengthSlack);
+        QFETCH(bool, tagged);
         // Half a second of a 440 Hz tone at half scale, 44.1 kHz stereo.
         QString const path = m_dir.filePath(name);
         SF_INFO info{};
@@ -173,6 +178,13 @@ private slots:
             samples[2 * n] = samples[2 * n + 1] = float(0.5 * std::sin(2 * M_PI * 440.0 * double(n) / 44100));
         QCOMPARE(sf_writef_float(out, samples.data(), 22050), sf_count_t(22050));
         sf_close(out);
+        if (tagged) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray const sound = f.readAll();
+            f.close();
+            QVERIFY(writeBytes(path, MpegFrames::id3v2Tag(300000) + sound));
+        }
 
         SoundPtr s = DecodedSoundCache::load(path);
         QVERIFY(s);
