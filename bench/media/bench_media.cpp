@@ -1,5 +1,7 @@
 // Fills the play-list model with a user's library: 2000 files of 3 minutes, a
-// third each WAV, FLAC and MP3, written by this program into a temporary folder.
+// quarter each WAV, FLAC, MP3 and MP3 without its encoder's header frame
+// (measured by a scan of its frame headers), written by this program into a
+// temporary folder.
 // It prints
 //  1. the time per entry of reading a playing time from the file's header, by
 //     format, against decoding the whole file (what loading every file into a
@@ -43,11 +45,14 @@ struct Format
     int sfFormat;
 };
 
+// The last is written as the one before it and loses its first frame.
 Format const kFormats[] = {
     {"WAV", "wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
     {"FLAC", "flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
     {"MP3", "mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+    {"MP3 bare", "bare.mp3", 0},
 };
+constexpr int kFormatCount = int(sizeof kFormats / sizeof kFormats[0]);
 
 int argValue(QStringList const& args, char const* name, int fallback)
 {
@@ -84,6 +89,33 @@ bool writeMaster(QString const& path, int sfFormat, int rate)
     return sf_close(file) == 0 && ok;
 }
 
+// A copy of an MP3 file without its first frame, the encoder's Xing or Info
+// frame that tells the length; false when that is no Layer III frame.
+bool dropHeaderFrame(QString const& from, QString const& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray const mp3 = in.readAll();
+    if (mp3.size() < 4)
+        return false;
+    auto const h = quint32(quint8(mp3[0])) << 24 | quint32(quint8(mp3[1])) << 16 | quint32(quint8(mp3[2])) << 8;
+    int const version = (h >> 19) & 3; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    int const bitRate = (h >> 12) & 15;
+    int const rateIndex = (h >> 10) & 3;
+    if ((h & 0xffe00000u) != 0xffe00000u || ((h >> 17) & 3) != 1 || version == 1 || bitRate == 0 || bitRate == 15
+        || rateIndex == 3)
+        return false;
+    static int const kMpeg1Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static int const kMpeg2Kbps[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static int const kRates[] = {44100, 48000, 32000};
+    bool const mpeg1 = version == 3;
+    int const rate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    int const bytes = (mpeg1 ? 144000 : 72000) * (mpeg1 ? kMpeg1Kbps : kMpeg2Kbps)[bitRate] / rate + int((h >> 9) & 1);
+    QFile out(to);
+    return bytes < mp3.size() && out.open(QIODevice::WriteOnly) && out.write(mp3.mid(bytes)) == mp3.size() - bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,7 +139,7 @@ int main(int argc, char** argv)
     QStringList masters;
     for (Format const& f : kFormats) {
         QString const master = dir.filePath(QStringLiteral("master.%1").arg(QLatin1String(f.suffix)));
-        if (!writeMaster(master, f.sfFormat, rate)) {
+        if (f.sfFormat ? !writeMaster(master, f.sfFormat, rate) : !dropHeaderFrame(masters.last(), master)) {
             std::fprintf(stderr, "cannot write %s with libsndfile\n", f.name);
             return 1;
         }
@@ -116,7 +148,7 @@ int main(int argc, char** argv)
     QStringList paths;
     QVector<int> formatOf;
     for (int i = 0; i < fileCount; ++i) {
-        int const f = i % 3;
+        int const f = i % kFormatCount;
         QString const path = dir.filePath(
             QStringLiteral("song%1.%2").arg(i, 4, 10, QLatin1Char('0')).arg(QLatin1String(kFormats[f].suffix)));
         if (!QFile::copy(masters.at(f), path)) {
@@ -130,10 +162,10 @@ int main(int argc, char** argv)
 
     // 1. Per entry: header read against decoding the whole file.
     PlayListModel probe;
-    std::printf("%-6s %14s %16s %9s\n", "format", "header (us)", "decode whole (ms)", "ratio");
+    std::printf("%-9s %14s %16s %9s\n", "format", "header (us)", "decode whole (ms)", "ratio");
     double headerTotalUs = 0;
     double decodeTotalMs = 0;
-    for (int f = 0; f < 3; ++f) {
+    for (int f = 0; f < kFormatCount; ++f) {
         QStringList own;
         for (int i = 0; i < fileCount; ++i) {
             if (formatOf.at(i) == f)
@@ -155,11 +187,11 @@ int main(int argc, char** argv)
                 std::printf("  (%s: decoding failed)\n", kFormats[f].name);
         }
         double const decodeMs = double(clock.nsecsElapsed()) / 1e6 / std::max(1, decodes);
-        std::printf("%-6s %14.1f %16.1f %8.0fx\n", kFormats[f].name, headerUs, decodeMs, decodeMs * 1000.0 / headerUs);
+        std::printf("%-9s %14.1f %16.1f %8.0fx\n", kFormats[f].name, headerUs, decodeMs, decodeMs * 1000.0 / headerUs);
         headerTotalUs += headerUs * own.size();
         decodeTotalMs += decodeMs * own.size();
     }
-    std::printf("all    %14.1f %16.1f %8.0fx   per entry, over %d entries\n\n", headerTotalUs / fileCount,
+    std::printf("all       %14.1f %16.1f %8.0fx   per entry, over %d entries\n\n", headerTotalUs / fileCount,
                 decodeTotalMs / fileCount, decodeTotalMs * 1000.0 / headerTotalUs, fileCount);
 
     // 2. The event loop while the model fills: a zero timer runs whenever the

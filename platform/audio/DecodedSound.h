@@ -6,6 +6,12 @@
 // are never decoded whole: each player reads its own small window of the file
 // from disk as it plays, in the engine's thread, through one open file shared
 // by all plays of that file.
+//
+// What is given to the decoder is the sound alone: ID3 tags before and after
+// an MPEG stream (cover pictures of megabytes among them) are left out, and an
+// MP3 without a header frame telling its length is measured by a scan of its
+// frame headers, so that its length is the sound's own and it plays whole. A
+// file of more than two channels is mixed down to two as it is decoded.
 
 #include <QDateTime>
 #include <QString>
@@ -24,6 +30,7 @@ struct DecodedSound
     DecodedSound& operator=(DecodedSound const&) = delete;
 
     int sampleRate = 0;
+    // One or two: a file of more channels is mixed down to two.
     int channels = 0;
     std::int64_t frames = 0;
     // Interleaved samples in -1..1, frames * channels of them.
@@ -72,6 +79,7 @@ public:
     StreamedSound& operator=(StreamedSound const&) = delete;
 
     int sampleRate() const;
+    // One or two, as for a decoded sound.
     int channels() const;
     std::int64_t frames() const;
     // Frames [from, from + count) clipped to the file, read from disk unless
@@ -92,6 +100,28 @@ private:
     std::int64_t m_iWindowFirst = 0;
     std::int64_t m_iWindowCount = 0;
     std::vector<float> m_lWindow;
+    // The file's own channels, before they are mixed down to the window's two.
+    std::vector<float> m_lFileFrames;
+};
+
+// What the engine makes of a sound file before decoding it: its rate, the
+// channels it is heard with and its length, from the file's header (see above
+// for MP3 files). A file that tells no length (an Ogg file cut short) is
+// measured by decoding it, as far as a file may be decoded whole; beyond that
+// it is refused.
+struct SoundFileFacts
+{
+    int sampleRate = 0;
+    // As it is played: one or two.
+    int channels = 0;
+    // As the file holds them.
+    int fileChannels = 0;
+    // -1 when the file cannot be played.
+    std::int64_t frames = -1;
+    // Why it cannot, in a few words.
+    QString error;
+
+    bool playable() const { return frames >= 0; }
 };
 
 using StreamPtr = std::shared_ptr<StreamedSound>;
@@ -118,7 +148,9 @@ public:
     static constexpr std::int64_t kMaxCachedBytes = 64 * 1024 * 1024;
     // Decoded bytes a file of this header would take; -1 when it cannot be opened.
     static std::int64_t decodedBytes(QString const& path);
-    // Why the last file failed to open, in the decoder's words.
+    // The file as the player plays it; the play list's lengths come from here too.
+    static SoundFileFacts inspect(QString const& path);
+    // Why the last file that this thread opened failed, in a few words.
     static QString lastOpenError();
 };
 

@@ -1,16 +1,16 @@
 #pragma once
-// The playing time of an audio file from its header (frames and sample rate, as
-// the decoder library reports them after opening the file), without decoding
-// the sound. ID3 tags before and after the sound are left out, so that a
-// decoder that estimates a length from the file's size does not count them,
-// and an MP3 file's VBRI header frame gives its frame count.
+// The playing time of an audio file from its header (frames and sample rate),
+// without decoding the sound, as the platform player reads it: ID3 tags around
+// an MP3's sound are left out, an MP3 without a header frame telling its
+// length is measured by its frame headers, and a file that tells no length (an
+// Ogg file cut short) is measured as the player measures it.
 // Safe to call from any thread.
 
 #include <QString>
 
 namespace QMMultiMedia {
 
-// Milliseconds, truncated; -1 when the file cannot be opened as sound.
+// Milliseconds, truncated; -1 when the file cannot be played.
 qint64 readAudioFileDurationMs(QString const& path);
 
 } // namespace QMMultiMedia

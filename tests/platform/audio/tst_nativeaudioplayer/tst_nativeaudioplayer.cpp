@@ -2,6 +2,7 @@
 // so that sounds take their real time without a sound card.
 #include "platform/audio/NativeAudioPlayer.h"
 
+#include "TestSupport/MpegFrames.h"
 #include "TestSupport/PlayerRecorder.h"
 #include "TestSupport/TestTone.h"
 
@@ -124,6 +125,27 @@ private slots:
         NativeAudioPlayer p;
         p.setMedia(path);
         QCOMPARE(p.duration(), qint64(999));
+    }
+
+    // A cover picture in the tag before an MP3's sound is no sound: the length
+    // is the frames' own and the end comes when they have played.
+    void taggedMp3EndsWithItsSound()
+    {
+        // 42 frames of 1152 samples at 48 kHz (1008 ms less the decoder's
+        // delay), without a header frame telling that, behind a 1 MB cover.
+        QString const path = m_dir.filePath("covered.mp3");
+        QByteArray const mp3 = MpegFrames::id3v2Tag(1000000) + MpegFrames::stream(48000, 42, 128, {128});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(mp3) == mp3.size());
+        f.close();
+        NativeAudioPlayer p;
+        Recorder r(p);
+        p.play(path);
+        QVERIFY(p.isPlaying());
+        QVERIFY2(p.duration() > 1008 - 24 && p.duration() <= 1008, qPrintable(QString::number(p.duration())));
+        qint64 const ms = p.duration();
+        QTRY_COMPARE_WITH_TIMEOUT(r.finishes.size(), 1, int(ms) + 5000);
+        QVERIFY2(r.finishes.first() >= ms, qPrintable(QString::number(r.finishes.first())));
     }
 
     void fileThatCannotBeLoaded_data()

@@ -2,7 +2,10 @@
 // times read from the files of every kind, with unreadable files shown as such.
 #include "QMMultiMedia/PlayListModel.h"
 
+#include "QMMultiMedia/AudioFileDuration_p.h"
+#include "TestSupport/MpegFrames.h"
 #include "TestSupport/TestTone.h"
+#include "platform/audio/NativeAudioPlayer.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -158,6 +161,28 @@ bool writeTaggedMp3(QString const& path, Mp3Kind kind, QByteArray const& tag, bo
     if (id3v1)
         trailer = "TAG" + QByteArray(125, ' ');
     return writeBytes(path, tag + mp3 + trailer);
+}
+
+// `seconds` of a tone in every channel of a file of `channels`, at 48 kHz,
+// cut short at `kept` of its bytes.
+bool writeChannels(QString const& path, int format, int channels, double seconds, double kept = 1.0)
+{
+    SF_INFO info{};
+    info.samplerate = 48000;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    auto const frames = sf_count_t(seconds * 48000);
+    std::vector<float> samples(std::size_t(frames) * std::size_t(channels));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = float(0.4 * std::sin(6.283185307 * 440.0 * double(i / std::size_t(channels)) / 48000));
+    bool const written = sf_writef_float(file, samples.data(), frames) == frames;
+    if (sf_close(file) != 0 || !written)
+        return false;
+    QFile f(path);
+    return f.resize(qint64(double(f.size()) * kept));
 }
 
 QTime durationAt(PlayListModel const& model, int row)
@@ -316,6 +341,61 @@ private slots:
         QVERIFY(writeTaggedMp3(file, Mp3Kind(kind), id3v2Tag(version, pictureBytes, footer), id3v1));
         // 4.5 s of sound, whatever the tags weigh.
         QCOMPARE(PlayListModel().audioFileDuration(file), QTime(0, 0, 4));
+    }
+
+    // The list shows the length the player plays: of an MP3 without a header
+    // frame telling its length, the frames' own (not an estimate from the first
+    // frame, and no cover picture counted); of an Ogg file cut short, what can
+    // be decoded; and a file the player refuses is shown as one.
+    void playerAndListAgree_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("leastMs"); // -1: refused by both
+        QTest::addColumn<qint64>("mostMs");
+        // 1250 frames of 1152 samples at 48 kHz, less the decoder's delay.
+        QTest::newRow("MP3 CBR behind a 3 MB cover") << "cbr cover" << qint64(29976) << qint64(30000);
+        QTest::newRow("MP3 VBR, rich first frame") << "vbr rich" << qint64(29976) << qint64(30000);
+        QTest::newRow("MP3 VBR, poor first frame, behind a 1 MB cover")
+            << "vbr poor cover" << qint64(29976) << qint64(30000);
+        QTest::newRow("5.1 WAV") << "six" << qint64(2500) << qint64(2500);
+        QTest::newRow("Ogg cut short") << "ogg cut" << qint64(1000) << qint64(4800);
+        QTest::newRow("Ogg cut short, too long to measure") << "ogg cut long" << qint64(-1) << qint64(-1);
+    }
+    void playerAndListAgree()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, leastMs);
+        QFETCH(qint64, mostMs);
+        QString const file = path(kind.replace(' ', '_') + (kind.startsWith("ogg") ? ".ogg" : ".mp3"));
+        if (kind == "cbr_cover")
+            QVERIFY(writeBytes(file, MpegFrames::id3v2Tag(3000000) + MpegFrames::stream(48000, 1250, 128, {128})));
+        else if (kind == "vbr_rich")
+            QVERIFY(writeBytes(file, MpegFrames::stream(48000, 1250, 320, {32, 64})));
+        else if (kind == "vbr_poor_cover")
+            QVERIFY(writeBytes(file, MpegFrames::id3v2Tag(1000000) + MpegFrames::stream(48000, 1250, 32, {320, 128})));
+        else if (kind == "six")
+            QVERIFY(writeChannels(file, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 6, 2.5));
+        else if (kind == "ogg_cut")
+            QVERIFY(writeChannels(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 8.0, 0.6));
+        else
+            QVERIFY(writeChannels(file, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 14.0, 0.9));
+
+        qint64 const listed = QMMultiMedia::readAudioFileDurationMs(file);
+        QMMultiMedia::NativeAudioPlayer player;
+        player.setMedia(file);
+        PlayListModel model;
+        model.setPlayList(QStringList{file});
+        QTRY_VERIFY(!model.isMeasuring());
+        if (leastMs < 0) {
+            QCOMPARE(listed, qint64(-1));
+            QCOMPARE(player.duration(), qint64(0));
+            QVERIFY(!model.isReadable(0));
+            return;
+        }
+        QVERIFY2(listed >= leastMs && listed <= mostMs, qPrintable(QString::number(listed)));
+        QCOMPARE(player.duration(), listed);
+        QVERIFY(model.isReadable(0));
+        QCOMPARE(durationAt(model, 0), QTime(0, 0).addMSecs(int(listed / 1000 * 1000)));
     }
 
     void renamingChangesTheNameOnly()
