@@ -97,6 +97,11 @@ void AudioEngine::voiceActivatedLocked()
 {
     startThreadLocked();
     m_wake.notify_all();
+    // A wait on the server ends too: the change may have to be written into
+    // what the stream holds queued.
+    std::lock_guard<std::mutex> lock(m_outputMutex);
+    if (m_pOutput)
+        m_pOutput->wake();
 }
 
 void AudioEngine::prepare()

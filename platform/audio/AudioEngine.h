@@ -63,6 +63,11 @@ public:
     // stream and the block written ahead (the sink's own latency comes on top).
     static std::int64_t deviceBufferNs();
 
+    // How long after its due moment and the placement latency a sound played
+    // once (not a beat of a series) is heard where the device's queue allows:
+    // it goes into what the device holds queued already, rather than after it.
+    static constexpr std::int64_t kPromptDelayNs = 70000000;
+
     // The steady clock that due times are given in, in nanoseconds.
     static std::int64_t nowNs() { return AudioMixer::nowNs(); }
 
@@ -105,6 +110,12 @@ private:
     void renderBlock(float* stereo, int frames);
     // How far rendering is behind the clock it follows (after a stop).
     std::int64_t behindNs();
+    // The mix rendered again from the frame a player's change asks for (or
+    // the first the server has not taken), and written over what the stream
+    // holds queued; false when a write failed.
+    bool rewindDevice(PulseOutput& output, std::int64_t wanted);
+    // Mixes on a device, where what is queued can be rendered again, or not.
+    void setDeviceMixLocked(bool on);
     // A stream that has become ready is given its first silence: false when it failed.
     bool primeDevice(PulseOutput& output);
     // The stream takes the beat over.
@@ -150,6 +161,7 @@ private:
     // The device's block, mixed and converted; engine thread only.
     std::vector<float> m_deviceMix;
     std::vector<std::int16_t> m_devicePcm;
+    std::vector<std::int16_t> m_rewritePcm;
     mutable std::mutex m_formatMutex;
     OutputFormat m_format;
     QString m_sDeviceName;
@@ -188,6 +200,9 @@ public:
 
 private:
     AudioVoice(SoundPtr sound, StreamPtr stream);
+    // Paused, stopped or deleted: it fades out, from its frame now heard
+    // where a device holds it queued.
+    void cutLocked(AudioEngine& e);
 
     VoicePtr m_pVoice;
     static std::atomic<int> s_iLive;

@@ -31,6 +31,7 @@ void AudioEngine::startSilentClock(StreamClock const* from)
     // play them, so that its lamps keep one grid through an outage.
     m_mixer.setHeardDelayNsLocked(silentOnly() ? 0 : deviceBufferNs());
     m_mixer.setLossLeadNsLocked(-1);
+    setDeviceMixLocked(false);
     m_bSilentNow = true;
 }
 

@@ -32,13 +32,19 @@ public:
     // The least the server asks for at a time, in blocks.
     static constexpr int kRequestBlocks = 2;
     // The latency asked of the server, from a frame written to its leaving
-    // the sink; the server keeps most of it as the stream's buffer (about
-    // 40 ms), the rest in the sink. The beats are rendered ahead by the
-    // engine, so it need not be short for timing; it is what a change (a new
-    // tempo, the ear switch) may take to be heard, so it stays well below
-    // what the ear takes for "at once", and long enough that a loaded machine
-    // rarely leaves the stream without sound.
-    static constexpr int kBufferMs = 60;
+    // the sink. The server keeps about half of it as the stream's buffer
+    // (kStreamBufferMs) and the rest in the sink. A beat track is rendered
+    // ahead by the engine, so its timing does not suffer from a long one; it
+    // is the margin that keeps the stream from running dry on a loaded
+    // machine or a server that takes its sound in large pieces (PipeWire
+    // takes it a graph quantum at a time, and plays silence outside the
+    // stream's timeline when a quantum finds the buffer short). Sounds
+    // played once, and every change a player makes, do not wait for it: the
+    // engine writes them into what is already queued (rewrite()).
+    static constexpr int kBufferMs = 300;
+    // What the server keeps of it as the stream's buffer: the latency asked
+    // and two requests, halved, as both servers split it.
+    static constexpr int kStreamBufferMs = (kBufferMs + 2 * kRequestBlocks * 10) / 2;
     // How long the server may leave a connection or a new stream unanswered
     // before the stream counts as failed; a stream that stops asking for
     // sound is left to the engine (unansweredNs()). Only time this program
@@ -76,6 +82,17 @@ public:
     // Frames the server has room for now; 0 until the stream is ready.
     int roomFrames() const;
     bool write(std::int16_t const* interleaved, int frames);
+    // Writes `frames` frames over the last `frames` frames written: what the
+    // server has not played yet is replaced, and the stream goes on after
+    // them as before. Only for frames the server has not begun to take
+    // (see queuedFrames()).
+    bool rewrite(std::int16_t const* interleaved, int frames);
+    // Frames written and not yet heard, by the server's own timing of the
+    // stream (what it has played and when); -1 while it has not told it.
+    std::int64_t queuedFrames() const;
+    // From any thread: a wait under way returns at once (a player changed
+    // something the engine must write now).
+    void wake();
     // `frames` frames of silence, written in a few large pieces.
     bool writeSilence(std::int64_t frames);
     // From any thread: a wait under way, or the next, returns at once, and
