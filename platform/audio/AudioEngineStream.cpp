@@ -7,6 +7,7 @@
 #include "platform/audio/ClockEstimator.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace TickwrenAudio {
@@ -30,6 +31,10 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
     }
     estimator = std::make_unique<ClockEstimator>(PulseOutput::kRate, nowNs(), ++m_uStreams);
     m_iTakenBackAtNs = -1;
+    m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
+    m_iDelayFramesSum = 0;
+    m_nDelaySamples = 0;
+    m_bDelayKnown = false;
     resumeDevice();
 }
 
@@ -41,17 +46,10 @@ void AudioEngine::resumeDevice()
     }
     m_iFailedAtNs = -1;
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
-    m_mixer.setHeardDelayNsLocked(deviceBufferNs());
+    setDeviceTimingLocked();
     m_mixer.setLossLeadNsLocked(kLossLeadNs);
-    setDeviceMixLocked(true);
     m_bCatchingUp = false;
     m_bSilentNow = false;
-}
-
-void AudioEngine::setDeviceMixLocked(bool on)
-{
-    m_mixer.setRewindableLocked(on);
-    m_mixer.setPromptLeadNsLocked(on ? deviceBufferNs() - kPromptDelayNs : 0);
 }
 
 bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
@@ -69,9 +67,14 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         end = m_mixer.renderedFramesLocked();
         std::int64_t const earliest = end - queued + kRewindMarginNs * PulseOutput::kRate / 1000000000;
-        from = m_mixer.rewindableFrameLocked(std::max(earliest, wanted));
-        if (from < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from))
+        // From the block the change falls in, where the server has not taken it yet.
+        std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
+        from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
+        if (first < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from)) {
+            qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end
+                             << "first" << first;
             return true;
+        }
     }
     std::int64_t const frames = end - from;
     OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
@@ -110,7 +113,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     m_deviceMix.resize(std::size_t(kBlock) * 2);
     m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
     // As many blocks as the server has room for, so that the engine wakes
-    // once for each of its requests (two blocks or more).
+    // once for each of its requests.
+    bool wrote = false;
     while (output.roomFrames() >= kBlock) {
         std::int64_t const now = nowNs();
         {
@@ -144,7 +148,10 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         AudioMixer::convert(m_deviceMix.data(), kBlock, format, reinterpret_cast<char*>(m_devicePcm.data()));
         if (!output.write(m_devicePcm.data(), kBlock))
             return false;
+        wrote = true;
     }
+    if (wrote)
+        measureDeviceDelay(output);
     return true;
 }
 
@@ -292,7 +299,7 @@ void AudioEngine::runOutput()
         // would be given, so that the stream, back, takes the mix on from what
         // it plays next.
         if (!holdForStream)
-            renderSilently(scratch, stale ? kResumeLeadNs : 0);
+            renderSilently(scratch, stale ? kResumeLeadNs : m_iSilentBehindNs);
         std::int64_t const nextStep = nowNs() + kSilentStepNs;
         if (!output) {
             std::unique_lock<std::mutex> lock(m_mixer.mutex());
@@ -349,7 +356,8 @@ void AudioEngine::runOutput()
     m_mixer.setClockLocked(StreamClock{});
     m_mixer.setHeardDelayNsLocked(0);
     m_mixer.setLossLeadNsLocked(-1);
-    setDeviceMixLocked(false);
+    m_mixer.setLatencyNsLocked(kPlacementLatencyNs);
+    m_mixer.setRewindableLocked(false);
 }
 
 } // namespace TickwrenAudio

@@ -44,10 +44,12 @@ constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
 // playing it.
 constexpr std::int64_t kLossLeadNs = 10 * kMs;
 constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
-// A stream whose server has not asked for sound for this long (six of its
-// requests, of the time the program ran) has stalled: the silent clock
-// carries the beat on while the server is waited for.
-constexpr std::int64_t kStallNs = 120 * kMs;
+// A stream whose server has not asked for sound for this long (twice its
+// buffer, of the time the program ran) has stalled: the silent clock
+// carries the beat on while the server is waited for. A sink that keeps a
+// long latency of its own takes the stream's sound in pieces of nearly the
+// whole buffer, and asks that seldom.
+constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
 // While a stalled stream may come back, the silent clock renders this much
 // behind the frames the stream would be given (its buffer less a block):
 // what it has not rendered yet is the stream's to play when it takes the

@@ -466,7 +466,7 @@ std::int64_t AudioMixer::placeOfLocked(Voice const& voice, std::int64_t notBefor
         return std::llround(voice.series->frameOf(voice.beat, m_clock, m_iLatencyNs));
     if (voice.dueNs < 0)
         return notBefore;
-    return std::llround(m_clock.frameAt(voice.dueNs + m_iLatencyNs - m_iPromptLeadNs));
+    return std::llround(m_clock.frameAt(voice.dueNs + m_iLatencyNs));
 }
 
 std::int64_t AudioMixer::placeBeatLocked(BeatSeries& series, std::int64_t beat, std::int64_t notBefore)

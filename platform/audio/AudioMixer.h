@@ -158,12 +158,6 @@ public:
     // -1, the default, where nothing is lost (the silent clock, a test).
     void setLossLeadNsLocked(std::int64_t ns) { m_iLossLeadNs = ns; }
     std::int64_t lossLeadNsLocked() const { return m_iLossLeadNs; }
-    // How much earlier than a beat a sound played once is placed, so that it
-    // is heard promptly rather than after the whole of a device's buffer: the
-    // device's buffer less the short delay a sound played once is meant to
-    // have (0 where nothing is buffered). Its place lies in frames already
-    // rendered, which the engine renders again (rewindLocked).
-    void setPromptLeadNsLocked(std::int64_t ns) { m_iPromptLeadNs = ns; }
     // The output frame a voice waiting for its start goes to, by the clock
     // as it stands.
     std::int64_t placeOfLocked(Voice const& voice, std::int64_t notBefore) const;
@@ -184,6 +178,9 @@ public:
     // The first frame at or after `frame` that the mix can be rendered again
     // from; -1 when none is kept.
     std::int64_t rewindableFrameLocked(std::int64_t frame) const;
+    // The last frame at or before `frame` that it can be rendered again from;
+    // -1 when none is kept.
+    std::int64_t lastRewindableFrameLocked(std::int64_t frame) const;
     // Puts the mix back to frame `frame` (one rewindableFrameLocked() gave),
     // as it was then, with every change the players made since: the frames
     // after it are rendered again by render(). Voices the players stopped or
@@ -302,7 +299,6 @@ private:
     std::int64_t m_iHeardDelayNs = 0;
     std::int64_t m_iLossLeadNs = -1;
     int m_nSeriesRestarts = 0;
-    std::int64_t m_iPromptLeadNs = 0;
     bool m_bRewindable = false;
     std::int64_t m_iRewindRequest = INT64_MAX;
     // The states before the blocks rendered last, oldest first, in a ring

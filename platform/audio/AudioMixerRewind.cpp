@@ -88,6 +88,19 @@ std::int64_t AudioMixer::rewindableFrameLocked(std::int64_t frame) const
     return -1;
 }
 
+std::int64_t AudioMixer::lastRewindableFrameLocked(std::int64_t frame) const
+{
+    std::size_t const capacity = m_lKept.size();
+    std::int64_t found = -1;
+    for (std::size_t n = 0; n < m_uKeptCount; ++n) {
+        KeptState const& k = m_lKept[(m_uKeptFirst + n) % capacity];
+        if (k.frame > frame)
+            break;
+        found = k.frame;
+    }
+    return found;
+}
+
 bool AudioMixer::rewindLocked(std::int64_t frame)
 {
     std::size_t const capacity = m_lKept.size();

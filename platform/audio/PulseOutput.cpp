@@ -76,10 +76,9 @@ bool PulseOutput::openStream()
     // silence meanwhile and keeps to real time, so the beats after it stay
     // on their frames rather than all coming that much later.
     attr.prebuf = 0;
-    // The server asks for two blocks at the least, so the engine's thread
-    // wakes at most 50 times a second however short the pieces its sink
-    // takes (another stream may keep it to 10 ms ones), and the buffer
-    // holds 40 ms at the least.
+    // The server asks for two blocks at the least, as soon as they are
+    // free: the engine's thread wakes at most 50 times a second, however
+    // short the pieces its sink takes.
     attr.minreq = std::uint32_t(kRequestBlocks * kBlockBytes);
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
@@ -87,8 +86,10 @@ bool PulseOutput::openStream()
     // The server's timing of the stream (what it has played, and when),
     // kept up to date and carried on between its reports: the engine tells
     // from it how far ahead of the sound it may still rewrite.
+    // Early requests: the sink keeps only a request's worth of latency of its
+    // own, and the buffer asked for is the stream's.
     auto const flags =
-        pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+        pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
     if (pa_stream_connect_playback(m_pStream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
         fail("the stream was refused");
         return false;

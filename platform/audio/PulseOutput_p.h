@@ -29,22 +29,23 @@ public:
     static constexpr int kChannels = 2;
     // Frames written at once.
     static constexpr int kBlockFrames = 480; // 10 ms
-    // The least the server asks for at a time, in blocks.
+    // The least the server asks for at a time, in blocks; it asks as soon as
+    // that much room is free (early requests), and keeps the sink's own
+    // latency to that much, so that the sink adds little and other
+    // programs that ask it for another latency hardly move when the stream
+    // is heard. The engine's thread wakes at most 50 times a second.
     static constexpr int kRequestBlocks = 2;
-    // The latency asked of the server, from a frame written to its leaving
-    // the sink. The server keeps about half of it as the stream's buffer
-    // (kStreamBufferMs) and the rest in the sink. A beat track is rendered
-    // ahead by the engine, so its timing does not suffer from a long one; it
-    // is the margin that keeps the stream from running dry on a loaded
-    // machine or a server that takes its sound in large pieces (PipeWire
-    // takes it a graph quantum at a time, and plays silence outside the
-    // stream's timeline when a quantum finds the buffer short). Sounds
-    // played once, and every change a player makes, do not wait for it: the
-    // engine writes them into what is already queued (rewrite()).
-    static constexpr int kBufferMs = 300;
-    // What the server keeps of it as the stream's buffer: the latency asked
-    // and two requests, halved, as both servers split it.
-    static constexpr int kStreamBufferMs = (kBufferMs + 2 * kRequestBlocks * 10) / 2;
+    // The stream's buffer: how far ahead of what the sink plays the engine
+    // keeps the mix written. It is the margin that keeps the stream from
+    // running dry on a loaded machine or a server that takes its sound in
+    // large pieces (PipeWire takes it a graph quantum at a time, and plays
+    // silence outside the stream's timeline when a quantum finds the buffer
+    // short). It does not delay what is heard: sounds are placed into what
+    // is queued already, and a player's change is written over it
+    // (rewrite()), so every sound is heard as soon after it is due as with
+    // a short buffer.
+    static constexpr int kBufferMs = 250;
+    static constexpr int kStreamBufferMs = kBufferMs;
     // How long the server may leave a connection or a new stream unanswered
     // before the stream counts as failed; a stream that stops asking for
     // sound is left to the engine (unansweredNs()). Only time this program
