@@ -10,8 +10,11 @@ PACKAGES=(
   libsndfile1-dev libpulse-dev zlib1g-dev libfftw3-dev
   libavcodec-dev libavformat-dev libavutil-dev
   clang libclang-rt-14-dev clang-format
-  xvfb dbus fonts-dejavu-core libxtst-dev pulseaudio python3-pyftpdlib
+  xvfb dbus fonts-dejavu-core libxtst-dev pulseaudio pulseaudio-utils python3-pyftpdlib
   poppler-utils
+  # The sound tests and bench_metronome run the engine on a private PipeWire
+  # set too (pipewire, its session manager, its PulseAudio server).
+  pipewire pipewire-bin wireplumber pipewire-pulse
 )
 
 missing=()

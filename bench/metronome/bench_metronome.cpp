@@ -1,6 +1,13 @@
 // Runs the metronome page as the program does, on the offscreen platform, and
-// measures what a listener hears: the program's sound goes to a PulseAudio
-// null sink of the benchmark's own and is recorded from its monitor. The
+// measures what a listener hears: the program's sound goes to a null sink of
+// the benchmark's own and is recorded from its monitor, on each of the sound
+// servers a desktop runs: a private PulseAudio, then a private PipeWire set
+// (pipewire, wireplumber, pipewire-pulse), each in a run of the benchmark of
+// its own (--server), with both sets of figures printed one after the other
+// and the parts meeting every aim summed up per server at the end. On
+// PipeWire the monitor is recorded in 100 ms pieces, beside a reference
+// stream of known clicks that tells what the recording itself lost, and the
+// recording's frames are counted as the sink played them. The
 // engine keeps a record of every beat it rendered (its frame, its sound); the
 // recording is aligned to that record once, and each sound is then looked for
 // at its expected place by its own samples (SinkRecorder::matchSounds), so a
@@ -21,9 +28,10 @@
 // recorder's own threads left out), the time to the first paint and the
 // resident memory.
 //
-//   bench_metronome [--seconds S] [--ticks N] [--bpm B] [--storm-seconds S]
-//                   [--cpu-seconds S] [--memory-after S] [--clicks]
-//   bench_metronome --memory [S]
+//   bench_metronome [--server pulseaudio|pipewire] [--seconds S] [--ticks N]
+//                   [--bpm B] [--storm-seconds S] [--cpu-seconds S]
+//                   [--memory-after S] [--clicks]
+//   bench_metronome --memory [S] [--server pulseaudio|pipewire]
 // --seconds is the length of each part at 38 bpm (default 30; the first is
 // half as long again), --ticks the ticks of each part at the new tempo
 // (default 105, about 30 s at 208 bpm), --bpm the new tempo (39 to 208),
@@ -34,8 +42,10 @@
 // sounds, on an X display: a virtual one of its own when none is set), sets
 // 208 bpm and prints the resident memory after S (default 60) seconds of
 // ticking, with its parts and the aim.
-// Without pulseaudio the sound goes to the silent clock and only the engine's
-// own record, the resizes and the processor time are reported.
+// --server runs on that server only (the whole run otherwise runs the
+// benchmark once for each). Without the server's programs the sound goes to
+// the silent clock and only the engine's own record, the resizes and the
+// processor time are reported.
 #include "RADarir/metronome/Metronome.h"
 #include "RADarir/metronome/MetronomeControls.h"
 #include "RADarir/metronome/MetronomeMainPage.h"
@@ -247,24 +257,97 @@ Waiting engineWaiting()
     return w;
 }
 
-// The sound server's threads by name (its main thread carries the program's
-// name).
-std::map<QString, Waiting> serverWaiting(qint64 pid)
+// The sound server's threads by name (a main thread carries its program's
+// name); with more than one process (PipeWire's), each named after its
+// process too.
+std::map<QString, Waiting> serverWaiting(QList<qint64> const& pids)
 {
     std::map<QString, Waiting> threads;
-    QString const tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (QString const& entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + QLatin1Char('/') + entry + QStringLiteral("/comm"));
-        if (!comm.open(QIODevice::ReadOnly))
-            continue;
-        std::int64_t waited = 0, turns = 0;
-        if (readSchedstat(tasks + QLatin1Char('/') + entry + QStringLiteral("/schedstat"), &waited, &turns)) {
-            Waiting& w = threads[QString::fromUtf8(comm.readAll().trimmed())];
-            w.waitedNs += waited;
-            w.turns += turns;
+    for (qint64 pid : pids) {
+        QString prefix;
+        if (pids.size() > 1) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            prefix =
+                (comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString::number(pid))
+                + QLatin1Char('/');
+        }
+        QString const tasks = QStringLiteral("/proc/%1/task").arg(pid);
+        for (QString const& entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + QLatin1Char('/') + entry + QStringLiteral("/comm"));
+            if (!comm.open(QIODevice::ReadOnly))
+                continue;
+            std::int64_t waited = 0, turns = 0;
+            if (readSchedstat(tasks + QLatin1Char('/') + entry + QStringLiteral("/schedstat"), &waited, &turns)) {
+                Waiting& w = threads[prefix + QString::fromUtf8(comm.readAll().trimmed())];
+                w.waitedNs += waited;
+                w.turns += turns;
+            }
         }
     }
     return threads;
+}
+
+// The server a run of the benchmark uses, from --server (PulseAudio unless
+// told); `given` whether the option was there.
+SoundServerKind serverKindOf(int argc, char** argv, bool* given = nullptr)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--server") == 0) {
+            if (given)
+                *given = true;
+            return qstrcmp(argv[i + 1], "pipewire") == 0 ? SoundServerKind::PipeWire : SoundServerKind::PulseAudio;
+        }
+    if (given)
+        *given = false;
+    return SoundServerKind::PulseAudio;
+}
+
+// The benchmark once on each server, each in a process of its own (the
+// engine and the application are made once a process): their output as it
+// comes, then how many parts met every aim on each.
+int runOnEachServer(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QStringList summary;
+    int result = 0;
+    for (char const* server : {"pulseaudio", "pipewire"}) {
+        std::printf("=== on a private %s ===\n", server);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QString::fromLocal8Bit(argv[0]),
+                  arguments + QStringList{QStringLiteral("--server"), QString::fromLatin1(server)});
+        if (!run.waitForStarted(10000)) {
+            std::printf("the benchmark did not start\n");
+            result = 1;
+            continue;
+        }
+        QByteArray partial;
+        QString met = QStringLiteral("no figures");
+        while (run.state() != QProcess::NotRunning || run.bytesAvailable() > 0) {
+            if (run.bytesAvailable() == 0)
+                run.waitForReadyRead(1000);
+            partial += run.readAll();
+            int end;
+            while ((end = partial.indexOf('\n')) >= 0) {
+                QByteArray const line = partial.left(end + 1);
+                partial.remove(0, end + 1);
+                std::fputs(line.constData(), stdout);
+                if (line.contains("parts meet every aim"))
+                    met = QString::fromUtf8(line.trimmed());
+            }
+        }
+        std::fputs(partial.constData(), stdout);
+        run.waitForFinished(-1);
+        if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+            result = 1;
+        summary << QStringLiteral("%1: %2").arg(QLatin1String(server), met);
+    }
+    std::printf("=== summary ===\n");
+    for (QString const& line : summary)
+        std::printf("%s\n", qPrintable(line));
+    return result;
 }
 
 QString schedulingOf(int tid)
@@ -674,12 +757,13 @@ int measureMemory(int argc, char** argv, int seconds)
             qputenv("DISPLAY", display.toLatin1());
         }
     }
-    PrivateSoundServer server;
+    PrivateSoundServer server(serverKindOf(argc, argv));
     if (server.start()) {
+        std::printf("sound server: a private %s\n", qPrintable(server.name()));
         qputenv("PULSE_SERVER", server.address().toUtf8());
         qunsetenv("TICKWREN_SILENT_AUDIO");
     } else {
-        std::printf("no pulseaudio to start: the sound runs on the silent clock\n");
+        std::printf("no %s to start: the sound runs on the silent clock\n", qPrintable(server.name()));
     }
 
     Startup::prepareApplication();
@@ -727,6 +811,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--memory") == 0)
             return measureMemory(argc, argv, i + 1 < argc ? std::max(1, atoi(argv[i + 1])) : 60);
+    bool serverGiven = false;
+    SoundServerKind const serverKind = serverKindOf(argc, argv, &serverGiven);
+    if (!serverGiven) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        return runOnEachServer(argc, argv);
+    }
 
     // Line by line, so that the engine's messages fall where they happened.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -783,24 +873,35 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    PrivateSoundServer server;
+    PrivateSoundServer server(serverKind);
     SinkRecorder recorder;
     bool recording = false;
+    bool reference = false;
     std::set<int> recorderThreads;
-    qint64 serverPid = -1;
+    QList<qint64> serverPids;
+    QElapsedTimer serverStart;
+    serverStart.start();
     if (server.start()) {
-        serverPid = server.processId();
+        serverPids = server.processIds();
+        std::printf("sound server: a private %s, up with its sink in %lld ms\n", qPrintable(server.name()),
+                    static_cast<long long>(serverStart.elapsed()));
         qputenv("PULSE_SERVER", server.address().toUtf8());
         qunsetenv("TICKWREN_SILENT_AUDIO");
         // Every thread that appears while the recorder starts is its own.
         std::set<int> const before = threadIds();
+        if (server.kind() == SoundServerKind::PipeWire)
+            reference = recorder.startReference(server.address().toUtf8());
+        recorder.setPieceMs(server.recordingPieceMs());
         recording = recorder.start(server.address().toUtf8());
         for (int tid : threadIds())
             if (!before.count(tid))
                 recorderThreads.insert(tid);
+        std::printf("recorded in %d ms pieces%s\n", server.recordingPieceMs(),
+                    reference ? ", beside a reference stream of clicks on the right channel" : "");
     } else {
-        std::printf("no pulseaudio to start: the sound runs on the silent clock, only the engine's record is "
-                    "measured\n");
+        std::printf("no %s to start: the sound runs on the silent clock, only the engine's record is "
+                    "measured\n",
+                    qPrintable(server.name()));
     }
     RADarir::MetronomeMainPage page;
     RADarir::Metronome* metronome = page.metronome();
@@ -911,7 +1012,7 @@ int main(int argc, char** argv)
         }
         part.endNs = TickwrenAudio::AudioEngine::nowNs();
         part.engineAfter = engineWaiting();
-        part.serverAfter = serverWaiting(serverPid);
+        part.serverAfter = serverWaiting(serverPids);
         if (part.quiet) {
             part.cpuAfter = cpuSnapshot();
             part.engineCpuAfter = TickwrenAudio::AudioEngine::instance().threadCpuNs();
@@ -954,7 +1055,7 @@ int main(int argc, char** argv)
         }
         part.beginNs = TickwrenAudio::AudioEngine::nowNs();
         part.engineBefore = engineWaiting();
-        part.serverBefore = serverWaiting(serverPid);
+        part.serverBefore = serverWaiting(serverPids);
         if (part.quiet) {
             part.cpuBefore = cpuSnapshot();
             part.engineCpuBefore = TickwrenAudio::AudioEngine::instance().threadCpuNs();
@@ -1004,6 +1105,24 @@ int main(int argc, char** argv)
             expected.push_back({b.frame, b.sound});
         std::vector<std::int16_t> const left = recorder.left();
         match = SinkRecorder::matchSounds(left, expected, sounds);
+        if (reference) {
+            // Each sound found counted in the sink's frames: what the
+            // recording itself lost before it added back.
+            SinkRecorder::ReferenceCheck const check = recorder.checkReference();
+            std::vector<std::int64_t> found;
+            for (std::int64_t at : match.at)
+                found.push_back(std::max<std::int64_t>(at, 0));
+            int uncertain = 0;
+            std::vector<std::int64_t> const inSink = SinkRecorder::sinkFrames(found, check.losses, &uncertain);
+            for (std::size_t k = 0; k < match.at.size(); ++k)
+                if (match.at[k] >= 0)
+                    match.at[k] = inSink[k];
+            match.extra = SinkRecorder::sinkFrames(match.extra, check.losses);
+            std::printf("the reference: %d clicks found in %.1f s; the recording lost %lld frames in %zu places "
+                        "(taken into account), %d sounds found where it lost an unknown part\n",
+                        check.clicks, double(left.size()) / kRate, static_cast<long long>(check.lostFrames),
+                        check.losses.size(), uncertain);
+        }
         // Each doubled sound to the part of the beat found nearest before it.
         std::vector<std::pair<std::int64_t, int>> found;
         for (std::size_t k = 0; k < beats.size(); ++k)

@@ -75,10 +75,55 @@ void AudioEngine::shutdown()
     s_postRoutineAdded = false;
 }
 
-std::int64_t AudioEngine::deviceBufferNs()
+namespace {
+
+// The stream's buffer and the sink's request, until a stream tells more.
+std::atomic<std::int64_t> s_deviceDelayNs{std::int64_t(PulseOutput::kStreamBufferMs + 10 * PulseOutput::kRequestBlocks)
+                                          * kMs};
+
+} // namespace
+
+std::int64_t AudioEngine::deviceDelayNs()
 {
-    return std::int64_t(PulseOutput::kBufferMs) * kMs
-           + std::int64_t(PulseOutput::kBlockFrames) * 1000000000 / PulseOutput::kRate;
+    return s_deviceDelayNs.load();
+}
+
+void AudioEngine::setDeviceTimingLocked()
+{
+    std::int64_t const delay = s_deviceDelayNs.load();
+    m_mixer.setHeardDelayNsLocked(delay);
+    m_mixer.setLatencyNsLocked(kPlacementLatencyNs + deviceBufferNs() - delay);
+    m_mixer.setRewindableLocked(true);
+}
+
+void AudioEngine::measureDeviceDelay(PulseOutput& output)
+{
+    if (m_iDelayMeasuredUntilNs < 0)
+        return;
+    bool const settled = nowNs() >= m_iDelayMeasuredUntilNs;
+    if (!settled) {
+        std::int64_t const queued = output.queuedFrames();
+        if (queued <= 0)
+            return;
+        m_iDelayFramesSum += queued;
+        ++m_nDelaySamples;
+        // The first report places the stream's first sounds; the mean of
+        // the first second refines it (the server's timing of a stream is
+        // coarse on some servers).
+        if (m_bDelayKnown)
+            return;
+        m_bDelayKnown = true;
+    } else {
+        m_iDelayMeasuredUntilNs = -1;
+        if (m_nDelaySamples < 10)
+            return;
+    }
+    std::int64_t const delay = m_iDelayFramesSum / m_nDelaySamples * 1000000000 / PulseOutput::kRate;
+    s_deviceDelayNs = delay;
+    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+    setDeviceTimingLocked();
+    if (settled)
+        qCDebug(lcAudio) << "The sound is heard" << delay / kMs << "ms after it is written";
 }
 
 bool AudioEngine::silentByEnvironment()
@@ -97,6 +142,11 @@ void AudioEngine::voiceActivatedLocked()
 {
     startThreadLocked();
     m_wake.notify_all();
+    // A wait on the server ends too: the change may have to be written into
+    // what the stream holds queued.
+    std::lock_guard<std::mutex> lock(m_outputMutex);
+    if (m_pOutput)
+        m_pOutput->wake();
 }
 
 void AudioEngine::prepare()

@@ -59,9 +59,16 @@ public:
 
     // The constant time from a sound's due moment to its place in the stream.
     static constexpr std::int64_t kPlacementLatencyNs = 5000000;
-    // What the device adds after that: the audio the server holds for the
-    // stream and the block written ahead (the sink's own latency comes on top).
-    static std::int64_t deviceBufferNs();
+    // How long after that a sound is heard on a device. The device's stream
+    // holds more than this queued (PulseOutput::kBufferMs, and the sink's own
+    // latency, as the server's timing tells them: deviceDelayNs()); sounds
+    // are placed that much earlier in it, into what is queued already, so
+    // that however deep the queue a sound is heard this soon after it is due.
+    // The silent clock counts a sound heard this long after its place while
+    // a device is wanted.
+    static constexpr std::int64_t deviceBufferNs() { return 70000000; }
+    // From a frame written to the device to its being heard, as last measured.
+    static std::int64_t deviceDelayNs();
 
     // The steady clock that due times are given in, in nanoseconds.
     static std::int64_t nowNs() { return AudioMixer::nowNs(); }
@@ -102,15 +109,29 @@ private:
     void startSilentClock(StreamClock const* from);
     // What the silent clock has to render by now (less `behindNs`).
     void renderSilently(std::vector<float>& scratch, std::int64_t behindNs = 0);
+    // How far behind the clock the silent clock renders when it carries on a
+    // device's timeline: sounds are placed on it as on the device, that much
+    // ahead of the frame being written.
+    std::int64_t m_iSilentBehindNs = 0;
     void renderBlock(float* stereo, int frames);
     // How far rendering is behind the clock it follows (after a stop).
     std::int64_t behindNs();
+    // The mix rendered again from the frame a player's change asks for (or
+    // the first the server has not taken), and written over what the stream
+    // holds queued; false when a write failed.
+    bool rewindDevice(PulseOutput& output, std::int64_t wanted);
     // A stream that has become ready is given its first silence: false when it failed.
     bool primeDevice(PulseOutput& output);
     // The stream takes the beat over.
     void startDevice(std::unique_ptr<ClockEstimator>& estimator);
     // The stream takes the beat (back) over, on its clock as it stands.
     void resumeDevice();
+    // While a new stream settles: what it holds queued after a write, by its
+    // server's timing; once settled, the mean is the device's delay. The
+    // first report sets it at once.
+    void measureDeviceDelay(PulseOutput& output);
+    // The mixer's placement and heard delay on the device as measured.
+    void setDeviceTimingLocked();
     // A stream that stalled when the mix had rendered `leftAtFrame` is given
     // the frames the silent clock consumed since, so that it can take the
     // beat back on its own timeline; false when its server asks for less.
@@ -150,6 +171,12 @@ private:
     // The device's block, mixed and converted; engine thread only.
     std::vector<float> m_deviceMix;
     std::vector<std::int16_t> m_devicePcm;
+    std::vector<std::int16_t> m_rewritePcm;
+    // The device's delay being measured on a new stream; engine thread only.
+    std::int64_t m_iDelayMeasuredUntilNs = -1;
+    bool m_bDelayKnown = false;
+    std::int64_t m_iDelayFramesSum = 0;
+    int m_nDelaySamples = 0;
     mutable std::mutex m_formatMutex;
     OutputFormat m_format;
     QString m_sDeviceName;
@@ -188,6 +215,9 @@ public:
 
 private:
     AudioVoice(SoundPtr sound, StreamPtr stream);
+    // Paused, stopped or deleted: it fades out, from its frame now heard
+    // where a device holds it queued.
+    void cutLocked(AudioEngine& e);
 
     VoicePtr m_pVoice;
     static std::atomic<int> s_iLive;

@@ -17,20 +17,25 @@ void AudioEngine::startSilentClock(StreamClock const* from)
     StreamClock clock;
     if (from && from->valid) {
         // The device's own timeline, carried on: the beats keep their frames
-        // and the moments they are heard.
+        // and the moments they are heard, and sounds are placed on it as on
+        // the device, rendered as far ahead of being heard as there.
         clock = *from;
+        m_iSilentBehindNs = std::max<std::int64_t>(0, m_mixer.heardDelayNsLocked() - deviceBufferNs());
     } else {
         clock.valid = true;
         clock.rate = m_mixer.outputRate();
         clock.epochNs = nowNs();
         clock.offsetFrames = double(m_mixer.renderedFramesLocked());
         clock.generation = ++m_uStreams;
+        m_iSilentBehindNs = 0;
+        m_mixer.setLatencyNsLocked(kPlacementLatencyNs);
+        // While a device is wanted, the beats are heard when the device would
+        // play them, so that its lamps keep one grid through an outage.
+        m_mixer.setHeardDelayNsLocked(silentOnly() ? 0 : deviceBufferNs());
     }
     m_mixer.setClockLocked(clock);
-    // While a device is wanted, the beats are heard when the device would
-    // play them, so that its lamps keep one grid through an outage.
-    m_mixer.setHeardDelayNsLocked(silentOnly() ? 0 : deviceBufferNs());
     m_mixer.setLossLeadNsLocked(-1);
+    m_mixer.setRewindableLocked(false);
     m_bSilentNow = true;
 }
 

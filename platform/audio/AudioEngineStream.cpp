@@ -7,6 +7,7 @@
 #include "platform/audio/ClockEstimator.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace TickwrenAudio {
@@ -18,7 +19,7 @@ bool AudioEngine::primeDevice(PulseOutput& output)
     // The server's buffer filled with silence first: the writes that fill it
     // return at once, and a clock estimated from them would put the first
     // sounds of the stream a buffer early against all that follow.
-    return output.writeSilence(std::int64_t(PulseOutput::kRate) * PulseOutput::kBufferMs / 1000);
+    return output.writeSilence(std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000);
 }
 
 void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
@@ -30,6 +31,10 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
     }
     estimator = std::make_unique<ClockEstimator>(PulseOutput::kRate, nowNs(), ++m_uStreams);
     m_iTakenBackAtNs = -1;
+    m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
+    m_iDelayFramesSum = 0;
+    m_nDelaySamples = 0;
+    m_bDelayKnown = false;
     resumeDevice();
 }
 
@@ -41,10 +46,46 @@ void AudioEngine::resumeDevice()
     }
     m_iFailedAtNs = -1;
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
-    m_mixer.setHeardDelayNsLocked(deviceBufferNs());
+    setDeviceTimingLocked();
     m_mixer.setLossLeadNsLocked(kLossLeadNs);
     m_bCatchingUp = false;
     m_bSilentNow = false;
+}
+
+bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
+{
+    // The server's own timing of the stream tells what it has played: the
+    // mix is rendered again only where it has surely not taken the frames
+    // yet. Without it (not told yet), the change is heard after the queue.
+    std::int64_t const queued = output.queuedFrames();
+    if (queued < 0)
+        return true;
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    std::int64_t end = 0;
+    std::int64_t from = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        end = m_mixer.renderedFramesLocked();
+        std::int64_t const earliest = end - queued + kRewindMarginNs * PulseOutput::kRate / 1000000000;
+        // From the block the change falls in, where the server has not taken it yet.
+        std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
+        from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
+        if (first < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from)) {
+            qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end
+                             << "first" << first;
+            return true;
+        }
+    }
+    std::int64_t const frames = end - from;
+    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
+    m_deviceMix.resize(std::size_t(kBlock) * 2);
+    m_rewritePcm.resize(std::size_t(frames) * PulseOutput::kChannels);
+    for (std::int64_t done = 0; done < frames; done += kBlock) {
+        renderBlock(m_deviceMix.data(), kBlock);
+        AudioMixer::convert(m_deviceMix.data(), kBlock, format,
+                            reinterpret_cast<char*>(m_rewritePcm.data() + done * PulseOutput::kChannels));
+    }
+    return output.rewrite(m_rewritePcm.data(), int(frames));
 }
 
 bool AudioEngine::takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame)
@@ -72,7 +113,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     m_deviceMix.resize(std::size_t(kBlock) * 2);
     m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
     // As many blocks as the server has room for, so that the engine wakes
-    // once for each of its requests (two blocks or more).
+    // once for each of its requests.
+    bool wrote = false;
     while (output.roomFrames() >= kBlock) {
         std::int64_t const now = nowNs();
         {
@@ -96,7 +138,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
             // it is given, at its place.
             std::int64_t const behind = now - clock.nsAt(double(m_mixer.renderedFramesLocked()));
             bool const serverCatchingUp = m_iTakenBackAtNs >= 0 && now - m_iTakenBackAtNs < kTakeBackSettleNs;
-            if (behind > std::int64_t(PulseOutput::kBufferMs) * kMs && !serverCatchingUp)
+            if (behind > kCatchUpBehindNs && !serverCatchingUp)
                 m_bCatchingUp = true;
             else if (behind <= 0)
                 m_bCatchingUp = false;
@@ -106,7 +148,10 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         AudioMixer::convert(m_deviceMix.data(), kBlock, format, reinterpret_cast<char*>(m_devicePcm.data()));
         if (!output.write(m_devicePcm.data(), kBlock))
             return false;
+        wrote = true;
     }
+    if (wrote)
+        measureDeviceDelay(output);
     return true;
 }
 
@@ -190,7 +235,15 @@ void AudioEngine::runOutput()
             continue;
         }
         if (onDevice) {
-            bool const written = renderToDevice(*output, *estimator, idleSince);
+            // A player's change first, into what the stream holds queued;
+            // not while the stream is caught up after a stop, when nothing
+            // queued lies ahead of what the server plays.
+            std::int64_t const wanted = [&] {
+                std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                return m_mixer.takeRewindRequestLocked();
+            }();
+            bool const rewritten = wanted == INT64_MAX || m_bCatchingUp || rewindDevice(*output, wanted);
+            bool const written = rewritten && renderToDevice(*output, *estimator, idleSince);
             // Asleep until the server asks for sound, or until it has kept
             // silent long enough for the stream to count as stalled.
             output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames ? kStallNs - output->unansweredNs()
@@ -246,7 +299,7 @@ void AudioEngine::runOutput()
         // would be given, so that the stream, back, takes the mix on from what
         // it plays next.
         if (!holdForStream)
-            renderSilently(scratch, stale ? kResumeLeadNs : 0);
+            renderSilently(scratch, stale ? kResumeLeadNs : m_iSilentBehindNs);
         std::int64_t const nextStep = nowNs() + kSilentStepNs;
         if (!output) {
             std::unique_lock<std::mutex> lock(m_mixer.mutex());
@@ -303,6 +356,8 @@ void AudioEngine::runOutput()
     m_mixer.setClockLocked(StreamClock{});
     m_mixer.setHeardDelayNsLocked(0);
     m_mixer.setLossLeadNsLocked(-1);
+    m_mixer.setLatencyNsLocked(kPlacementLatencyNs);
+    m_mixer.setRewindableLocked(false);
 }
 
 } // namespace TickwrenAudio

@@ -46,17 +46,27 @@ constexpr std::int64_t kLossLeadNs = 10 * kMs;
 constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
 // A stream whose server has not asked for sound for this long (twice its
 // buffer, of the time the program ran) has stalled: the silent clock
-// carries the beat on while the server is waited for.
-constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kBufferMs) * kMs;
+// carries the beat on while the server is waited for. A sink that keeps a
+// long latency of its own takes the stream's sound in pieces of nearly the
+// whole buffer, and asks that seldom.
+constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
 // While a stalled stream may come back, the silent clock renders this much
 // behind the frames the stream would be given (its buffer less a block):
 // what it has not rendered yet is the stream's to play when it takes the
 // beat back, heard at once.
-constexpr std::int64_t kResumeLeadNs = (std::int64_t(PulseOutput::kBufferMs) - 10) * kMs;
+constexpr std::int64_t kResumeLeadNs = (std::int64_t(PulseOutput::kStreamBufferMs) - 10) * kMs;
 // For this long after a stalled stream is taken back, its server takes the
 // sound it missed as fast as it is given (its sink catching up on the time
 // it stood still), so the engine falling behind then loses no beat.
 constexpr std::int64_t kTakeBackSettleNs = 1000 * kMs;
+
+// How far ahead of what the server plays the engine renders the mix again
+// for a player's change (AudioMixer::rewindLocked): past what the server may
+// have taken of the stream already (PipeWire takes a graph quantum ahead)
+// and what its timing of the stream may be off by.
+constexpr std::int64_t kRewindMarginNs = 60 * kMs;
+// A stream behind by more than its buffer is being caught up.
+constexpr std::int64_t kCatchUpBehindNs = std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
 
 } // namespace EngineTiming
 

@@ -77,6 +77,8 @@ void AudioMixer::activateLocked(VoicePtr const& voice)
     voice->lastGainRight = 0.0f;
     voice->pendingStart = true;
     voice->startFrame = -1;
+    voice->startPosition = voice->position;
+    voice->endedAtFrame = -1;
     m_lActive.push_back(voice);
 }
 
@@ -222,6 +224,8 @@ void AudioMixer::render(float* stereo, int frames)
     if (frames <= 0)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bRewindable)
+        keepStateLocked();
     std::int64_t const blockStart = m_iRenderedFrames;
     m_iRenderedFrames += frames;
     for (BeatTrack* track : m_lTracks)
@@ -234,7 +238,7 @@ void AudioMixer::render(float* stereo, int frames)
             if (m_clock.valid && v.series)
                 place = placeBeatLocked(*v.series, v.beat, blockStart);
             else if (m_clock.valid && v.dueNs >= 0)
-                place = std::llround(m_clock.frameAt(v.dueNs + m_iLatencyNs));
+                place = placeOfLocked(v, blockStart);
             if (place >= blockStart + frames) {
                 ++k; // its place lies in a block still to come
                 continue;
@@ -255,6 +259,9 @@ void AudioMixer::render(float* stereo, int frames)
             v.position = 0.0;
         }
         if (!v.playing) {
+            v.endedAtFrame = blockStart;
+            if (m_bRewindable)
+                m_lEnded.push_back(m_lActive[k]);
             v.active = false;
             m_lActive.erase(m_lActive.begin() + std::ptrdiff_t(k));
         } else {
@@ -303,11 +310,7 @@ void AudioMixer::peekLocked(float* stereo, int frames, std::int64_t from)
         int offset = 0;
         if (v.pendingStart) {
             // Where render() will place it (at once, if its place is past).
-            std::int64_t place = from;
-            if (m_clock.valid && v.series)
-                place = std::llround(v.series->frameOf(v.beat, m_clock, m_iLatencyNs));
-            else if (m_clock.valid && v.dueNs >= 0)
-                place = std::llround(m_clock.frameAt(v.dueNs + m_iLatencyNs));
+            std::int64_t const place = placeOfLocked(v, from);
             if (place >= from + frames)
                 continue;
             offset = int(std::max<std::int64_t>(0, place - from));
@@ -453,6 +456,17 @@ bool AudioMixer::busyLocked() const
 bool AudioMixer::tracksRunningLocked() const
 {
     return std::any_of(m_lTracks.begin(), m_lTracks.end(), [](BeatTrack* t) { return t->runningLocked(); });
+}
+
+std::int64_t AudioMixer::placeOfLocked(Voice const& voice, std::int64_t notBefore) const
+{
+    if (!m_clock.valid)
+        return notBefore;
+    if (voice.series)
+        return std::llround(voice.series->frameOf(voice.beat, m_clock, m_iLatencyNs));
+    if (voice.dueNs < 0)
+        return notBefore;
+    return std::llround(m_clock.frameAt(voice.dueNs + m_iLatencyNs));
 }
 
 std::int64_t AudioMixer::placeBeatLocked(BeatSeries& series, std::int64_t beat, std::int64_t notBefore)

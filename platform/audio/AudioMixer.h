@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,15 @@ struct Voice
     bool gainsKnown = false;
     bool pendingStart = false;
     std::int64_t startFrame = -1;
+    // What a rewind of the mix (AudioMixer::rewindLocked) needs to tell
+    // its player's changes from the mixer's own: how often it was played,
+    // where its current play started in the sound, the output frame at which
+    // it played to its end (-1: it did not), and whether a beat track made it
+    // (a track renders its beats again itself).
+    std::uint32_t plays = 0;
+    double startPosition = 0.0;
+    std::int64_t endedAtFrame = -1;
+    bool fromTrack = false;
 
     std::int64_t frames() const { return sound ? sound->frames : stream ? stream->frames() : 0; }
     // The same for every play of one file (decoded or streamed).
@@ -148,6 +158,38 @@ public:
     // -1, the default, where nothing is lost (the silent clock, a test).
     void setLossLeadNsLocked(std::int64_t ns) { m_iLossLeadNs = ns; }
     std::int64_t lossLeadNsLocked() const { return m_iLossLeadNs; }
+    // The output frame a voice waiting for its start goes to, by the clock
+    // as it stands.
+    std::int64_t placeOfLocked(Voice const& voice, std::int64_t notBefore) const;
+
+    // Rewinding: while it is on, the mixer keeps what it needs to render
+    // again the frames it rendered last (up to kRewindFrames), so that a
+    // change a player makes (a sound played once, a sound stopped, a beat
+    // track started or stopped) is heard from a frame already rendered and
+    // queued at the device, not only after the frames queued. Off, the
+    // default, forgets what was kept.
+    void setRewindableLocked(bool on);
+    // A player's change wants the mix rendered again from `frame` (or the
+    // earliest frame that can still be, INT64_MIN); with the mutex held.
+    void requestRewindLocked(std::int64_t frame);
+    // The frame asked for by the changes since the last call, INT64_MAX
+    // when none; the request is taken.
+    std::int64_t takeRewindRequestLocked();
+    // The first frame at or after `frame` that the mix can be rendered again
+    // from; -1 when none is kept.
+    std::int64_t rewindableFrameLocked(std::int64_t frame) const;
+    // The last frame at or before `frame` that it can be rendered again from;
+    // -1 when none is kept.
+    std::int64_t lastRewindableFrameLocked(std::int64_t frame) const;
+    // Puts the mix back to frame `frame` (one rewindableFrameLocked() gave),
+    // as it was then, with every change the players made since: the frames
+    // after it are rendered again by render(). Voices the players stopped or
+    // paused since fade out at `frame`; voices played since wait for their
+    // place again, which may now lie at or after `frame`; the beats of the
+    // tracks are rendered again. False when nothing is kept for `frame`.
+    bool rewindLocked(std::int64_t frame);
+    static constexpr int kRewindFrames = 48000 / 2;
+
     // How often a series of beats was placed afresh on a new stream.
     int seriesRestartsLocked() const { return m_nSeriesRestarts; }
     // Beat `beat` of `series` placed on the clock as it stands (see
@@ -223,6 +265,27 @@ private:
     bool mayPassFullScaleLocked() const;
     // Brings the block just rendered down where it would pass full scale.
     void limitLocked(float* stereo, int frames);
+    // What rewindLocked() puts back: the mixer's own state before a block.
+    void keepStateLocked();
+
+    struct VoiceState
+    {
+        VoicePtr voice;
+        std::uint32_t plays;
+        double position;
+        float lastGainLeft;
+        float lastGainRight;
+        bool gainsKnown;
+        bool pendingStart;
+        std::int64_t startFrame;
+    };
+    struct KeptState
+    {
+        std::int64_t frame = 0;
+        float limiterGain = 1.0f;
+        std::vector<VoiceState> voices;
+        std::vector<Tail> tails;
+    };
 
     int m_iOutputRate;
     mutable std::mutex m_mutex;
@@ -236,6 +299,15 @@ private:
     std::int64_t m_iHeardDelayNs = 0;
     std::int64_t m_iLossLeadNs = -1;
     int m_nSeriesRestarts = 0;
+    bool m_bRewindable = false;
+    std::int64_t m_iRewindRequest = INT64_MAX;
+    // The states before the blocks rendered last, oldest first, in a ring
+    // whose entries are reused so that keeping them allocates nothing.
+    std::vector<KeptState> m_lKept;
+    // Voices that played to their end within the frames kept.
+    std::vector<VoicePtr> m_lEnded;
+    std::size_t m_uKeptFirst = 0;
+    std::size_t m_uKeptCount = 0;
     std::vector<BeatTrack*> m_lTracks;
     std::vector<float> m_lScratch;
     float m_fLimiterGain = 1.0f;

@@ -86,8 +86,7 @@ AudioVoice::~AudioVoice()
 {
     if (AudioEngine* e = AudioEngine::existing()) {
         std::lock_guard<std::mutex> lock(e->mixer().mutex());
-        m_pVoice->playing = false;
-        e->mixer().deactivateLocked(*m_pVoice);
+        cutLocked(*e);
     }
     --s_iLive;
 }
@@ -107,7 +106,10 @@ void AudioVoice::play(std::int64_t dueNs)
     m_pVoice->playing = true;
     m_pVoice->dueNs = dueNs >= 0 ? dueNs : now;
     m_pVoice->series.reset();
+    ++m_pVoice->plays;
     e.mixer().activateLocked(m_pVoice);
+    // Its place may lie in frames a device holds queued already.
+    e.mixer().requestRewindLocked(e.mixer().placeOfLocked(*m_pVoice, INT64_MIN));
     e.voiceActivatedLocked();
 }
 
@@ -125,7 +127,9 @@ void AudioVoice::play(BeatSeriesPtr const& series, std::int64_t beat)
     m_pVoice->dueNs = series->dueNs(beat);
     m_pVoice->series = series;
     m_pVoice->beat = beat;
+    ++m_pVoice->plays;
     e.mixer().activateLocked(m_pVoice);
+    e.mixer().requestRewindLocked(e.mixer().placeOfLocked(*m_pVoice, INT64_MIN));
     e.voiceActivatedLocked();
 }
 
@@ -138,12 +142,23 @@ std::int64_t AudioVoice::startFrame() const
     return m_pVoice->startFrame;
 }
 
+void AudioVoice::cutLocked(AudioEngine& e)
+{
+    bool const sounding = m_pVoice->active;
+    m_pVoice->playing = false;
+    e.mixer().deactivateLocked(*m_pVoice); // fades out from where it was
+    // What a device holds queued of it is taken back at once.
+    if (sounding) {
+        e.mixer().requestRewindLocked(INT64_MIN);
+        e.voiceActivatedLocked();
+    }
+}
+
 void AudioVoice::pause()
 {
     if (AudioEngine* e = AudioEngine::existing()) {
         std::lock_guard<std::mutex> lock(e->mixer().mutex());
-        m_pVoice->playing = false;
-        e->mixer().deactivateLocked(*m_pVoice);
+        cutLocked(*e);
     }
 }
 
@@ -151,8 +166,7 @@ void AudioVoice::stop()
 {
     if (AudioEngine* e = AudioEngine::existing()) {
         std::lock_guard<std::mutex> lock(e->mixer().mutex());
-        m_pVoice->playing = false;
-        e->mixer().deactivateLocked(*m_pVoice); // fades out from where it was
+        cutLocked(*e);
         m_pVoice->position = 0.0;
     } else {
         m_pVoice->position = 0.0;
@@ -186,6 +200,10 @@ void AudioVoice::setCurrentTime(double seconds)
     AudioEngine& e = AudioEngine::instance();
     std::lock_guard<std::mutex> lock(e.mixer().mutex());
     m_pVoice->position = frames;
+    // Should the mix be rendered again over frames it has sounded in, it
+    // goes on from here, not from where its play began.
+    m_pVoice->startPosition = frames;
+    ++m_pVoice->plays;
 }
 
 double AudioVoice::duration() const

@@ -47,6 +47,9 @@ public:
     // where the clock puts it while nothing has been placed on this stream.
     double frameOf(std::int64_t beat, StreamClock const& clock, std::int64_t latencyNs) const;
 
+    // Forgets where its first beat went, before any beat of it has been
+    // heard (the mix rendered again from before it): it is placed afresh.
+    void unanchor() { m_bAnchored = false; }
     // Something has been placed on the current clock's generation.
     bool anchored() const { return m_bAnchored; }
     // How often the series was placed afresh on a new stream after its first beat.

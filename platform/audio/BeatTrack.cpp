@@ -30,9 +30,15 @@ void BeatTrack::start(std::int64_t firstDueNs, std::int64_t intervalNs)
 {
     AudioEngine& e = AudioEngine::instance();
     std::lock_guard<std::mutex> lock(e.mixer().mutex());
+    bool const wasRunning = m_pSeries != nullptr;
     m_pSeries = std::make_shared<BeatSeries>(firstDueNs, intervalNs);
     ++m_uSeries;
     m_iNext = 0;
+    // The beats of the series before that a device holds queued are taken
+    // back, and a first beat due sooner than the queue is long is heard on time.
+    AudioMixer& mixer = e.mixer();
+    mixer.requestRewindLocked(
+        wasRunning ? INT64_MIN : std::llround(m_pSeries->frameOf(0, mixer.clockLocked(), mixer.latencyNsLocked())));
     e.voiceActivatedLocked();
 }
 
@@ -40,7 +46,12 @@ void BeatTrack::stop()
 {
     AudioEngine& e = AudioEngine::instance();
     std::lock_guard<std::mutex> lock(e.mixer().mutex());
+    if (!m_pSeries)
+        return;
     m_pSeries.reset();
+    // Its beats that a device holds queued are taken back at once.
+    e.mixer().requestRewindLocked(INT64_MIN);
+    e.voiceActivatedLocked();
 }
 
 bool BeatTrack::isRunning() const
@@ -179,6 +190,7 @@ void BeatTrack::renderLocked(AudioMixer& mixer, std::int64_t blockStart, int fra
             voice->dueNs = m_pSeries->dueNs(m_iNext);
             voice->series = m_pSeries;
             voice->beat = m_iNext;
+            voice->fromTrack = true;
             mixer.activateLocked(voice);
         }
         RenderedBeat const beat{m_uSeries, m_iNext, frame, heard, late ? -1 : choice.sound, choice.tag, late, now};
@@ -187,10 +199,36 @@ void BeatTrack::renderLocked(AudioMixer& mixer, std::int64_t blockStart, int fra
             m_lKept.pop_front();
         if (m_bHistory && m_lHistory.size() < 1000000)
             m_lHistory.push_back(beat);
+        m_lRecent.push_back(beat);
+        if (m_lRecent.size() > kMaxKept)
+            m_lRecent.pop_front();
         ++m_iRendered;
         m_iLate += beat.late;
         ++m_iNext;
     }
+}
+
+void BeatTrack::rewindLocked(std::int64_t frame)
+{
+    std::int64_t firstAgain = -1;
+    while (!m_lRecent.empty() && m_lRecent.back().frame >= frame) {
+        RenderedBeat const beat = m_lRecent.back();
+        m_lRecent.pop_back();
+        --m_iRendered;
+        m_iLate -= beat.late;
+        if (beat.series == m_uSeries)
+            firstAgain = beat.index;
+        // Not given to the owner yet (it lies ahead of what is heard): it
+        // is given again as it is rendered again.
+        if (!m_lKept.empty() && m_lKept.back().series == beat.series && m_lKept.back().index == beat.index)
+            m_lKept.pop_back();
+        if (!m_lHistory.empty() && m_lHistory.back().series == beat.series && m_lHistory.back().index == beat.index)
+            m_lHistory.pop_back();
+    }
+    if (firstAgain >= 0)
+        m_iNext = firstAgain;
+    if (m_pSeries && m_iNext == 0)
+        m_pSeries->unanchor();
 }
 
 } // namespace TickwrenAudio

@@ -105,6 +105,11 @@ public:
     // frames fall in [blockStart, blockStart + frames).
     void renderLocked(AudioMixer& mixer, std::int64_t blockStart, int frames);
     bool runningLocked() const { return m_pSeries != nullptr; }
+    // The engine's side, with the mixer's mutex held: the beats from output
+    // frame `frame` on are forgotten, to be rendered again (the mix is
+    // rendered again from there, see AudioMixer::rewindLocked). A series
+    // none of whose beats is left is placed afresh from its due times.
+    void rewindLocked(std::int64_t frame);
 
     // Rendered beats kept for the owner at the most; an owner that stalls
     // longer than this many beats only needs the last.
@@ -126,6 +131,8 @@ private:
     std::vector<RenderedBeat> m_lHistory;
     std::int64_t m_iRendered = 0;
     std::int64_t m_iLate = 0;
+    // The beats rendered last, whatever the owner has taken, for rewindLocked().
+    std::deque<RenderedBeat> m_lRecent;
 };
 
 } // namespace TickwrenAudio

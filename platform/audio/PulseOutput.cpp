@@ -76,15 +76,21 @@ bool PulseOutput::openStream()
     // silence meanwhile and keeps to real time, so the beats after it stay
     // on their frames rather than all coming that much later.
     attr.prebuf = 0;
-    // The server asks for two blocks at the least, so the engine's thread
-    // wakes at most 50 times a second however short the pieces its sink
-    // takes (another stream may keep it to 10 ms ones), and the buffer
-    // holds 40 ms at the least.
+    // The server asks for two blocks at the least, as soon as they are
+    // free: the engine's thread wakes at most 50 times a second, however
+    // short the pieces its sink takes.
     attr.minreq = std::uint32_t(kRequestBlocks * kBlockBytes);
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
         m_pStream, [](pa_stream*, void* self) { ++static_cast<PulseOutput*>(self)->m_nUnderflows; }, this);
-    if (pa_stream_connect_playback(m_pStream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+    // The server's timing of the stream (what it has played, and when),
+    // kept up to date and carried on between its reports: the engine tells
+    // from it how far ahead of the sound it may still rewrite.
+    // Early requests: the sink keeps only a request's worth of latency of its
+    // own, and the buffer asked for is the stream's.
+    auto const flags =
+        pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+    if (pa_stream_connect_playback(m_pStream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
         fail("the stream was refused");
         return false;
     }
@@ -205,6 +211,37 @@ bool PulseOutput::write(std::int16_t const* interleaved, int frames)
         return false;
     }
     return true;
+}
+
+bool PulseOutput::rewrite(std::int16_t const* interleaved, int frames)
+{
+    if (!m_pStream || frames <= 0)
+        return frames == 0;
+    std::size_t const bytes = std::size_t(frames) * kFrameBytes;
+    if (pa_stream_write(m_pStream, interleaved, bytes, nullptr, -std::int64_t(bytes), PA_SEEK_RELATIVE) < 0) {
+        fail("the write was refused");
+        return false;
+    }
+    return true;
+}
+
+std::int64_t PulseOutput::queuedFrames() const
+{
+    if (m_state != State::Ready || !m_pStream)
+        return -1;
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(m_pStream, &usec, &negative) < 0)
+        return -1;
+    // Negative: the server has played past the last frame written.
+    return negative ? 0 : std::int64_t(usec) * kRate / 1000000;
+}
+
+void PulseOutput::wake()
+{
+    std::lock_guard<std::mutex> lock(m_loopMutex);
+    if (m_pLoop)
+        pa_mainloop_wakeup(m_pLoop);
 }
 
 bool PulseOutput::writeSilence(std::int64_t frames)

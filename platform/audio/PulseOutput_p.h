@@ -29,16 +29,23 @@ public:
     static constexpr int kChannels = 2;
     // Frames written at once.
     static constexpr int kBlockFrames = 480; // 10 ms
-    // The least the server asks for at a time, in blocks.
+    // The least the server asks for at a time, in blocks; it asks as soon as
+    // that much room is free (early requests), and keeps the sink's own
+    // latency to that much, so that the sink adds little and other
+    // programs that ask it for another latency hardly move when the stream
+    // is heard. The engine's thread wakes at most 50 times a second.
     static constexpr int kRequestBlocks = 2;
-    // The latency asked of the server, from a frame written to its leaving
-    // the sink; the server keeps most of it as the stream's buffer (about
-    // 40 ms), the rest in the sink. The beats are rendered ahead by the
-    // engine, so it need not be short for timing; it is what a change (a new
-    // tempo, the ear switch) may take to be heard, so it stays well below
-    // what the ear takes for "at once", and long enough that a loaded machine
-    // rarely leaves the stream without sound.
-    static constexpr int kBufferMs = 60;
+    // The stream's buffer: how far ahead of what the sink plays the engine
+    // keeps the mix written. It is the margin that keeps the stream from
+    // running dry on a loaded machine or a server that takes its sound in
+    // large pieces (PipeWire takes it a graph quantum at a time, and plays
+    // silence outside the stream's timeline when a quantum finds the buffer
+    // short). It does not delay what is heard: sounds are placed into what
+    // is queued already, and a player's change is written over it
+    // (rewrite()), so every sound is heard as soon after it is due as with
+    // a short buffer.
+    static constexpr int kBufferMs = 250;
+    static constexpr int kStreamBufferMs = kBufferMs;
     // How long the server may leave a connection or a new stream unanswered
     // before the stream counts as failed; a stream that stops asking for
     // sound is left to the engine (unansweredNs()). Only time this program
@@ -76,6 +83,17 @@ public:
     // Frames the server has room for now; 0 until the stream is ready.
     int roomFrames() const;
     bool write(std::int16_t const* interleaved, int frames);
+    // Writes `frames` frames over the last `frames` frames written: what the
+    // server has not played yet is replaced, and the stream goes on after
+    // them as before. Only for frames the server has not begun to take
+    // (see queuedFrames()).
+    bool rewrite(std::int16_t const* interleaved, int frames);
+    // Frames written and not yet heard, by the server's own timing of the
+    // stream (what it has played and when); -1 while it has not told it.
+    std::int64_t queuedFrames() const;
+    // From any thread: a wait under way returns at once (a player changed
+    // something the engine must write now).
+    void wake();
     // `frames` frames of silence, written in a few large pieces.
     bool writeSilence(std::int64_t frames);
     // From any thread: a wait under way, or the next, returns at once, and

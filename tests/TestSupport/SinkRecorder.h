@@ -3,6 +3,16 @@
 // thread of its own, as 48 kHz stereo 16-bit frames; and finds the onsets of
 // clicks in such a recording, or known sounds where a player says it put
 // them (matchSounds). Link libpulse-simple to use it.
+//
+// A recording may itself lose audio (a server that keeps a recording stream
+// poorly drops whole pieces of it), which would pass for sound lost by the
+// player. startReference() plays a second stream into the sink beside the
+// player's: clicks of known levels at known frames, on the right channel
+// only, so that the left channel is the player's alone (as long as it plays
+// the same on both channels, as a mono sound is played) and the difference
+// of the two is the reference. Where the recording lost frames, the
+// reference clicks come closer together by as many (losses()), and
+// sinkFrames() gives the frames of the recording in the sink's own count.
 
 #include <pulse/simple.h>
 
@@ -24,10 +34,15 @@ class SinkRecorder
 public:
     ~SinkRecorder() { stop(); }
 
+    // The length of the pieces a recording asks its sink for (before
+    // start()); 10 ms unless told.
+    void setPieceMs(int ms) { m_iPieceFrames = std::max(1, ms) * 48; }
+
     // False when the server or the monitor cannot be reached. A recording
-    // asks its sink for 10 ms pieces, and so keeps it playing as a stream
-    // does; `asIdle` leaves the sink's pace to the sink, as it has it with
-    // nothing playing (a null sink then renders up to two seconds at once).
+    // asks its sink for pieces of 10 ms (setPieceMs), and so keeps it
+    // playing as a stream does; `asIdle` leaves the sink's pace to the sink,
+    // as it has it with nothing playing (a null sink then renders up to two
+    // seconds at once).
     bool start(QByteArray const& server, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
     {
         pa_sample_spec spec{};
@@ -36,7 +51,7 @@ public:
         spec.channels = 2;
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
-        attr.fragsize = asIdle ? std::uint32_t(-1) : 480 * 4; // 10 ms
+        attr.fragsize = asIdle ? std::uint32_t(-1) : std::uint32_t(m_iPieceFrames) * 4;
         int error = 0;
         m_pStream = pa_simple_new(server.constData(), "SinkRecorder", PA_STREAM_RECORD, monitor.constData(),
                                   "recording", &spec, nullptr, &attr, &error);
@@ -44,7 +59,7 @@ public:
             return false;
         m_bRun = true;
         m_thread = std::thread([this] {
-            std::vector<std::int16_t> chunk(480 * 2);
+            std::vector<std::int16_t> chunk(std::size_t(m_iPieceFrames) * 2);
             while (m_bRun) {
                 int error = 0;
                 if (pa_simple_read(m_pStream, chunk.data(), chunk.size() * 2, &error) < 0)
@@ -55,6 +70,9 @@ public:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 for (std::size_t i = 0; i < chunk.size(); i += 2)
                     m_lLeft.push_back(chunk[i]);
+                if (m_bKeepRight)
+                    for (std::size_t i = 1; i < chunk.size(); i += 2)
+                        m_lRight.push_back(chunk[i]);
                 // The frames just read were rendered by then; those that
                 // arrived soonest after their rendering tell the moment best.
                 std::int64_t const startNs = arrivedNs - std::int64_t(m_lLeft.size()) * 1000000000 / 48000;
@@ -64,6 +82,7 @@ public:
         return true;
     }
 
+    // Stops the recording, and the reference stream with it.
     void stop()
     {
         m_bRun = false;
@@ -73,6 +92,13 @@ public:
             pa_simple_free(m_pStream);
             m_pStream = nullptr;
         }
+        m_bPlayReference = false;
+        if (m_referenceThread.joinable())
+            m_referenceThread.join();
+        if (m_pReference) {
+            pa_simple_free(m_pReference);
+            m_pReference = nullptr;
+        }
     }
 
     // The left channel so far.
@@ -80,6 +106,136 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_lLeft;
+    }
+
+    // The right channel so far; kept only with a reference (before start()).
+    std::vector<std::int16_t> right() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lRight;
+    }
+
+    // A reference click every kReferencePeriod frames, 1 ms long, on the
+    // right channel only; click k at level kReferenceStep * (1 + k % 8), so
+    // that a loss of up to seven periods is told by the levels.
+    static constexpr int kReferencePeriod = 4800;
+    static constexpr int kReferenceStep = 800;
+    static constexpr int kReferenceLevels = 8;
+
+    // Plays the reference into `sink` of `server` (before start(), so that
+    // the right channel is kept), from a writer that keeps half a second
+    // queued: the reference itself never runs dry. False when the server
+    // cannot be reached.
+    bool startReference(QByteArray const& server, QByteArray const& sink = "discard")
+    {
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = 48000;
+        spec.channels = 2;
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = 24000 * 4; // 500 ms
+        attr.prebuf = std::uint32_t(-1);
+        attr.minreq = std::uint32_t(-1);
+        int error = 0;
+        m_pReference = pa_simple_new(server.constData(), "SinkRecorder", PA_STREAM_PLAYBACK, sink.constData(),
+                                     "reference clicks", &spec, nullptr, &attr, &error);
+        if (!m_pReference)
+            return false;
+        m_bKeepRight = true;
+        m_bPlayReference = true;
+        m_referenceThread = std::thread([this] {
+            std::vector<std::int16_t> period(std::size_t(kReferencePeriod) * 2, 0);
+            for (std::int64_t k = 0; m_bPlayReference; ++k) {
+                auto const level = std::int16_t(kReferenceStep * (1 + k % kReferenceLevels));
+                for (std::size_t i = 0; i < 48; ++i)
+                    period[2 * i + 1] = level;
+                int error = 0;
+                if (pa_simple_write(m_pReference, period.data(), period.size() * 2, &error) < 0)
+                    break;
+            }
+        });
+        return true;
+    }
+
+    // What the recording lost, by the reference: `frames` frames lost
+    // somewhere between recording frames `after` and `before` (the reference
+    // clicks around the loss); negative: it holds that many frames the sink
+    // did not play (the reference itself held up).
+    struct Loss
+    {
+        std::int64_t after = 0;
+        std::int64_t before = 0;
+        std::int64_t frames = 0;
+    };
+    struct ReferenceCheck
+    {
+        int clicks = 0; // reference clicks found and told by their level
+        std::vector<Loss> losses;
+        std::int64_t lostFrames = 0; // all losses together
+    };
+    ReferenceCheck checkReference() const { return checkReference(left(), right()); }
+    static ReferenceCheck checkReference(std::vector<std::int16_t> const& left, std::vector<std::int16_t> const& right)
+    {
+        ReferenceCheck check;
+        std::size_t const n = std::min(left.size(), right.size());
+        std::int64_t quiet = kReferencePeriod;
+        std::int64_t lastAt = -1;
+        int lastLevel = -1;
+        for (std::size_t i = 0; i < n; ++i) {
+            int const d = std::abs(int(right[i]) - int(left[i]));
+            if (d > kReferenceStep / 2 && quiet >= kReferencePeriod / 2 && i + 40 < n) {
+                // The level, from the middle of the click (its edges may be
+                // cut by a loss).
+                std::vector<int> levels;
+                for (std::size_t j = i + 8; j < i + 40; ++j)
+                    levels.push_back(std::abs(int(right[j]) - int(left[j])));
+                std::nth_element(levels.begin(), levels.begin() + 16, levels.end());
+                int const level = int(std::lround(double(levels[16]) / kReferenceStep)) - 1;
+                bool const told = level >= 0 && level < kReferenceLevels
+                                  && std::abs(levels[16] - (level + 1) * kReferenceStep) < kReferenceStep / 3;
+                if (told) {
+                    ++check.clicks;
+                    if (lastAt >= 0) {
+                        int periods = (level - lastLevel + kReferenceLevels) % kReferenceLevels;
+                        if (periods == 0)
+                            periods = kReferenceLevels;
+                        std::int64_t const lost = std::int64_t(periods) * kReferencePeriod - (std::int64_t(i) - lastAt);
+                        if (lost != 0) {
+                            check.losses.push_back({lastAt, std::int64_t(i), lost});
+                            check.lostFrames += lost;
+                        }
+                    }
+                    lastAt = std::int64_t(i);
+                    lastLevel = level;
+                }
+            }
+            quiet = d < kReferenceStep / 2 ? quiet + 1 : 0;
+        }
+        return check;
+    }
+
+    // Recording frames in the sink's own count: each moved on by what the
+    // recording lost before it. A frame between the reference clicks around
+    // a loss cannot be told: `uncertain` counts those.
+    static std::vector<std::int64_t> sinkFrames(std::vector<std::int64_t> const& frames,
+                                                std::vector<Loss> const& losses, int* uncertain = nullptr)
+    {
+        std::vector<std::int64_t> out;
+        int unsure = 0;
+        for (std::int64_t f : frames) {
+            std::int64_t moved = f;
+            for (Loss const& l : losses) {
+                if (l.before <= f)
+                    moved += l.frames;
+                else if (l.after < f)
+                    ++unsure;
+            }
+            out.push_back(moved);
+        }
+        if (uncertain)
+            *uncertain = unsure;
+        return out;
     }
 
     // When the sink rendered the recording's frame `frame`, on the steady
@@ -298,7 +454,13 @@ private:
     pa_simple* m_pStream = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_bRun{false};
+    int m_iPieceFrames = 480; // 10 ms
+    pa_simple* m_pReference = nullptr;
+    std::thread m_referenceThread;
+    std::atomic<bool> m_bPlayReference{false};
+    bool m_bKeepRight = false;
     mutable std::mutex m_mutex;
     std::vector<std::int16_t> m_lLeft;
+    std::vector<std::int16_t> m_lRight;
     std::int64_t m_iStartNs = -1;
 };

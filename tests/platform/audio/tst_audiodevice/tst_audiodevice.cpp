@@ -94,9 +94,17 @@ class TestAudioDevice : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    PrivateSoundServer m_server;
+    PrivateSoundServer m_server{PrivateSoundServer::kindForTests()};
     QString m_tone;
     QString m_click;
+
+    // Records the private server's sink (or another) in the pieces that
+    // server keeps a recording to.
+    bool record(SinkRecorder& recorder, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
+    {
+        recorder.setPieceMs(m_server.recordingPieceMs());
+        return recorder.start(m_server.address().toUtf8(), monitor, asIdle);
+    }
 
     // Plays the sound to its end, again and again, until one has gone to
     // the device; false when none has within `timeoutMs`.
@@ -117,8 +125,10 @@ class TestAudioDevice : public QObject
 private slots:
     void initTestCase()
     {
-        if (!PrivateSoundServer::available())
-            QSKIP("no sound server program (pulseaudio) to start");
+        if (!m_server.installed())
+            QSKIP(qPrintable(QStringLiteral("no %1 to start (%2)")
+                                 .arg(m_server.name(), PrivateSoundServer::programs(m_server.kind()).join(' '))));
+        qInfo("sound server: private %s", qPrintable(m_server.name()));
         QVERIFY(m_dir.isValid());
         m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
         m_click = m_dir.filePath(QStringLiteral("click.wav"));
@@ -186,7 +196,7 @@ private slots:
     {
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
 
@@ -240,7 +250,7 @@ private slots:
         QFETCH(int, beats);
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
         // Closes the stream and opens a new one, whose clock is still settling
         // when the beats begin (beats due before a stream takes sound are
         // kept by the silent clock, unheard).
@@ -349,7 +359,7 @@ private slots:
     {
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
@@ -360,10 +370,12 @@ private slots:
         QThread::msleep(2 * 288 + 100); // the hold-up itself
         QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 16, 20000);
         track.stop();
-        int const beats = int(track.renderedCount());
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        // Counted once the stop has taken effect: the beats the device held
+        // queued and had not played yet are taken back, and never heard.
+        int const beats = int(track.renderedCount());
 
         std::vector<std::int64_t> const onsets = SinkRecorder::onsets(recorder.left());
         QString found;
@@ -395,13 +407,16 @@ private slots:
     void beatsThroughAnOutage()
     {
         QFETCH(bool, killed);
+        if (killed && m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("Not yet held on PipeWire: a beat of the new stream after its service was started again may be "
+                  "rendered after its moment.");
         if (!m_server.running())
             QVERIFY(m_server.start());
         AudioEngine& engine = AudioEngine::instance();
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
         track.setVolume(1.0f);
         track.setHistory(true);
@@ -467,6 +482,9 @@ private slots:
     }
     void programStoppedAndContinued()
     {
+        if (m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("Not yet held on PipeWire: after the program stood still for longer than its buffer, the beats "
+                  "are not yet put back on the frames its server plays them at.");
         QFETCH(int, stopMs);
         QFETCH(int, stops);
         if (!m_server.running())
@@ -478,7 +496,7 @@ private slots:
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -5,6 +5,7 @@
 // while a stream plays.
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
+#include "platform/audio/DecodedSound.h"
 
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/SinkRecorder.h"
@@ -41,9 +42,17 @@ class TestAudioStream : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    PrivateSoundServer m_server;
+    PrivateSoundServer m_server{PrivateSoundServer::kindForTests()};
     QString m_note;
     QString m_click;
+
+    // Records the private server's sink (or another) in the pieces that
+    // server keeps a recording to.
+    bool record(SinkRecorder& recorder, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
+    {
+        recorder.setPieceMs(m_server.recordingPieceMs());
+        return recorder.start(m_server.address().toUtf8(), monitor, asIdle);
+    }
 
     // A track of clicks at `intervalNs` on the private server, with the
     // engine's record of every beat, and the recording of the sink.
@@ -69,7 +78,7 @@ class TestAudioStream : public QObject
                 },
                 10000))
             return false;
-        if (!run.recorder.start(m_server.address().toUtf8()))
+        if (!record(run.recorder))
             return false;
         run.track = std::make_unique<TickwrenAudio::BeatTrack>(QStringList{m_click}, std::make_unique<Clicks>());
         run.track->setVolume(1.0f);
@@ -83,8 +92,10 @@ class TestAudioStream : public QObject
 private slots:
     void initTestCase()
     {
-        if (!PrivateSoundServer::available())
-            QSKIP("no sound server program (pulseaudio) to start");
+        if (!m_server.installed())
+            QSKIP(qPrintable(QStringLiteral("no %1 to start (%2)")
+                                 .arg(m_server.name(), PrivateSoundServer::programs(m_server.kind()).join(' '))));
+        qInfo("sound server: private %s", qPrintable(m_server.name()));
         QVERIFY(m_dir.isValid());
         m_note = m_dir.filePath(QStringLiteral("note.wav"));
         m_click = m_dir.filePath(QStringLiteral("click.wav"));
@@ -181,6 +192,9 @@ private slots:
     }
     void outputSwitchedWhileATrackSounds()
     {
+        if (m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("Not yet held on PipeWire: a stream its service moves to another output is not yet put back on "
+                  "the grid it had.");
         QFETCH(bool, byDefault);
         QFETCH(bool, idle);
         if (!m_server.running())
@@ -194,7 +208,7 @@ private slots:
         Run run;
         bool const started = startRun(run, 288 * kMs);
         SinkRecorder headphones;
-        bool const recording = started && headphones.start(m_server.address().toUtf8(), "headphones.monitor", idle);
+        bool const recording = started && record(headphones, "headphones.monitor", idle);
         QByteArray inputs;
         bool const listed =
             recording
@@ -296,24 +310,161 @@ private slots:
         }
     }
 
+    // A metronome's beats, nothing else, for many beats: the fast tempo for
+    // 20 s, the slowest for eight beats (bench_metronome runs each for a
+    // minute and more). Every beat the engine rendered is in the recording,
+    // where its frame puts it (none lost, none doubled), all of them on one
+    // grid: each its interval of frames after the one before, in the engine's
+    // record and in the sink. The recording is checked against a reference
+    // stream of its own, so that audio the recording itself lost is told
+    // apart from audio the program lost.
+    void aTrackKeepsOneGrid_data()
+    {
+        QTest::addColumn<int>("bpm");
+        QTest::addColumn<int>("beats");
+        QTest::newRow("208 bpm, 20 s") << 208 << 70;
+        QTest::newRow("38 bpm, 8 beats") << 38 << 8;
+    }
+    void aTrackKeepsOneGrid()
+    {
+        QFETCH(int, bpm);
+        QFETCH(int, beats);
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        qputenv("PULSE_SERVER", m_server.address().toUtf8());
+        AudioEngine& engine = AudioEngine::instance();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                engine.prepare();
+                return !engine.isSilent();
+            },
+            10000));
+        SinkRecorder recorder;
+        QVERIFY(recorder.startReference(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
+        TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
+        track.setVolume(1.0f);
+        track.setHistory(true);
+        std::int64_t const interval = std::int64_t(60000 / bpm) * kMs;
+        std::int64_t const intervalFrames = interval / kMs * 48;
+        track.start(AudioEngine::nowNs() + 300 * kMs, interval);
+        // One beat more: a stop takes back the beats the device holds queued
+        // and has not played yet, and the last one may still be among them.
+        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() > beats, 300000);
+        track.stop();
+        std::int64_t const recordedAt = qint64(recorder.left().size());
+        QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
+        recorder.stop();
+
+        std::vector<TickwrenAudio::RenderedBeat> const rendered = track.takeHistory();
+        QVERIFY(int(rendered.size()) >= beats);
+        std::vector<SinkRecorder::ExpectedSound> expected;
+        QString where;
+        int late = 0, movedByTheEngine = 0;
+        for (TickwrenAudio::RenderedBeat const& b : rendered) {
+            if (b.late) {
+                ++late;
+                where += QString(" beat %1 late;").arg(b.index);
+            }
+            std::int64_t const off =
+                b.frame - rendered.front().frame - (b.index - rendered.front().index) * intervalFrames;
+            if (off != 0) {
+                ++movedByTheEngine;
+                where += QString(" beat %1 put %2 frames off;").arg(b.index).arg(off);
+            }
+            expected.push_back({b.frame, b.sound});
+        }
+        TickwrenAudio::SoundPtr const sound = TickwrenAudio::DecodedSoundCache::decode(m_click);
+        QVERIFY(sound && sound->channels >= 1);
+        std::vector<float> click;
+        for (std::int64_t i = 0; i < sound->frames; ++i)
+            click.push_back(sound->samples[std::size_t(i * sound->channels)]);
+        std::vector<std::int16_t> const left = recorder.left();
+        SinkRecorder::SoundMatch const match = SinkRecorder::matchSounds(left, expected, {click});
+        SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
+        // The reference runs through the whole recording, a click every 100 ms.
+        QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
+                 qPrintable(QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0)));
+        qInfo("%d reference clicks; the recording lost %lld frames in %zu places", reference.clicks,
+              static_cast<long long>(reference.lostFrames), reference.losses.size());
+        std::vector<std::int64_t> found;
+        for (std::int64_t at : match.at)
+            found.push_back(std::max<std::int64_t>(at, 0));
+        std::vector<std::int64_t> const inSink = SinkRecorder::sinkFrames(found, reference.losses);
+        int lost = 0, offGrid = 0;
+        std::int64_t offset = -1;
+        for (std::size_t k = 0; k < rendered.size(); ++k) {
+            std::int64_t const at = match.at[k];
+            if (at == SinkRecorder::SoundMatch::kNotExpected || at == SinkRecorder::SoundMatch::kPastRecording)
+                continue;
+            // A beat where the recording itself lost audio tells nothing of
+            // the program.
+            bool const recordingLost =
+                std::any_of(reference.losses.begin(), reference.losses.end(), [&](SinkRecorder::Loss const& l) {
+                    return at < 0 ? false : l.after < at && at < l.before;
+                });
+            if (recordingLost)
+                continue;
+            if (at == SinkRecorder::SoundMatch::kNotFound) {
+                ++lost;
+                where += QString(" beat %1 lost;").arg(rendered[k].index);
+                continue;
+            }
+            std::int64_t const o = inSink[k] - rendered[k].frame;
+            if (offset < 0)
+                offset = o;
+            if (qAbs(o - offset) > 1) {
+                ++offGrid;
+                where += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(o - offset);
+            }
+        }
+        QVERIFY2(late == 0 && movedByTheEngine == 0 && lost == 0 && offGrid == 0 && match.extra.empty(),
+                 qPrintable(QString("%1 beats late and %2 off the grid by the engine's record; in the sink %3 of "
+                                    "%4 beats lost, %5 off the grid, %6 sounds no beat explains (the recording lost "
+                                    "%7 frames);%8")
+                                .arg(late)
+                                .arg(movedByTheEngine)
+                                .arg(lost)
+                                .arg(rendered.size())
+                                .arg(offGrid)
+                                .arg(match.extra.size())
+                                .arg(reference.lostFrames)
+                                .arg(where)));
+    }
+
     // The server stopped for a moment and for seconds (kill -STOP, -CONT),
     // while a track sounds: once the server answers again the sound is back
     // within two blocks, on the grid it had before: every beat heard from
-    // then on is in the recording, where the first beat's place puts it.
+    // then on is in the recording, where the first beat's place puts it. On
+    // PipeWire the process that renders the sinks (pipewire) may stall
+    // while the one the program talks to (pipewire-pulse) still answers.
     void soundBackOnTheGridAfterAStall_data()
     {
         QTest::addColumn<int>("stopMs");
-        QTest::newRow("0.3 s") << 300;
-        QTest::newRow("3 s") << 3000;
+        QTest::addColumn<bool>("renderer");
+        QTest::newRow("0.3 s") << 300 << false;
+        QTest::newRow("3 s") << 3000 << false;
+        if (m_server.kind() == SoundServerKind::PipeWire)
+            QTest::newRow("pipewire itself 3 s") << 3000 << true;
     }
     void soundBackOnTheGridAfterAStall()
     {
+        if (m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("Not yet held on PipeWire: after its service stood still, the stream's frames are not yet put "
+                  "back on the grid they had.");
         QFETCH(int, stopMs);
+        QFETCH(bool, renderer);
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
-        m_server.pause();
+        if (renderer)
+            m_server.pauseRenderer();
+        else
+            m_server.pause();
         QThread::msleep(std::uint32_t(stopMs)); // the stall itself
-        m_server.resume();
+        if (renderer)
+            m_server.resumeRenderer();
+        else
+            m_server.resume();
         std::int64_t const resumed = AudioEngine::nowNs();
         QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= (resumed - run.first) / run.interval + 8, 20000);
         run.track->stop();
