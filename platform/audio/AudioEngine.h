@@ -66,7 +66,7 @@ public:
     // that however deep the queue a sound is heard this soon after it is due.
     // The silent clock counts a sound heard this long after its place while
     // a device is wanted.
-    static constexpr std::int64_t deviceBufferNs() { return 70000000; }
+    static constexpr std::int64_t deviceBufferNs() { return 90000000; }
     // From a frame written to the device to its being heard, as last measured.
     static std::int64_t deviceDelayNs();
 

@@ -71,8 +71,8 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
         std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
         from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
         if (first < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from)) {
-            qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end
-                             << "first" << first;
+            qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end << "first"
+                             << first;
             return true;
         }
     }
@@ -85,7 +85,18 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
         AudioMixer::convert(m_deviceMix.data(), kBlock, format,
                             reinterpret_cast<char*>(m_rewritePcm.data() + done * PulseOutput::kChannels));
     }
-    return output.rewrite(m_rewritePcm.data(), int(frames));
+    // The server played on while the frames were rendered (a loaded
+    // machine): the first of them it may have taken by now keep what they
+    // had, and the change is heard from the next block on.
+    std::int64_t const queuedNow = output.queuedFrames();
+    std::int64_t const taken =
+        queuedNow < 0
+            ? 0
+            : std::max<std::int64_t>(0, end - queuedNow + kRewindMarginNs * PulseOutput::kRate / 1000000000 - from);
+    std::int64_t const kept = std::min(frames, (taken + kBlock - 1) / kBlock * kBlock);
+    if (kept >= frames)
+        return true;
+    return output.rewrite(m_rewritePcm.data() + kept * PulseOutput::kChannels, int(frames - kept));
 }
 
 bool AudioEngine::takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame)

@@ -64,7 +64,7 @@ constexpr std::int64_t kTakeBackSettleNs = 1000 * kMs;
 // for a player's change (AudioMixer::rewindLocked): past what the server may
 // have taken of the stream already (PipeWire takes a graph quantum ahead)
 // and what its timing of the stream may be off by.
-constexpr std::int64_t kRewindMarginNs = 60 * kMs;
+constexpr std::int64_t kRewindMarginNs = 75 * kMs;
 // A stream behind by more than its buffer is being caught up.
 constexpr std::int64_t kCatchUpBehindNs = std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
 
