@@ -38,6 +38,7 @@ bool PulseOutput::begin()
 {
     close();
     m_iUnansweredNs = 0;
+    m_iTimingAskedNs = -1;
     m_state = State::Connecting;
     {
         std::lock_guard<std::mutex> lock(m_loopMutex);
@@ -83,13 +84,13 @@ bool PulseOutput::openStream()
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
         m_pStream, [](pa_stream*, void* self) { ++static_cast<PulseOutput*>(self)->m_nUnderflows; }, this);
-    // The server's timing of the stream (what it has played, and when),
-    // kept up to date and carried on between its reports: the engine tells
-    // from it how far ahead of the sound it may still rewrite.
     // Early requests: the sink keeps only a request's worth of latency of its
-    // own, and the buffer asked for is the stream's.
-    auto const flags =
-        pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+    // own, and the buffer asked for is the stream's. The server's timing of
+    // the stream (what it has played, and when) is carried on between its
+    // reports, which pump() asks for a few times a second: the engine tells
+    // from it how far ahead of the sound it may still rewrite. (Asked for by
+    // libpulse itself, a report would follow every write.)
+    auto const flags = pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING);
     if (pa_stream_connect_playback(m_pStream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
         fail("the stream was refused");
         return false;
@@ -122,6 +123,19 @@ void PulseOutput::pump(std::int64_t maxWaitNs)
     std::int64_t const kStoppedWaitNs = 10000000;
     std::int64_t const waited = AudioMixer::nowNs() - before;
     step(waited <= maxWaitNs + kWakeSlackNs ? waited : std::min(maxWaitNs, kStoppedWaitNs));
+    askForTiming();
+}
+
+void PulseOutput::askForTiming()
+{
+    if (m_state != State::Ready || !m_pStream)
+        return;
+    std::int64_t const now = AudioMixer::nowNs();
+    if (m_iTimingAskedNs >= 0 && now - m_iTimingAskedNs < kTimingEveryNs)
+        return;
+    m_iTimingAskedNs = now;
+    if (pa_operation* op = pa_stream_update_timing_info(m_pStream, nullptr, nullptr))
+        pa_operation_unref(op);
 }
 
 void PulseOutput::step(std::int64_t waitedNs)

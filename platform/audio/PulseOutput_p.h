@@ -110,12 +110,16 @@ private:
     // After the loop ran: moves the state on from what the server did.
     void step(std::int64_t waitedNs);
     bool openStream();
+    // Asks the server for its timing of the stream, at most every kTimingEveryNs.
+    void askForTiming();
+    static constexpr std::int64_t kTimingEveryNs = 200000000;
 
     pa_mainloop* m_pLoop = nullptr;
     pa_context* m_pContext = nullptr;
     pa_stream* m_pStream = nullptr;
     State m_state = State::Closed;
     std::int64_t m_iUnansweredNs = 0;
+    std::int64_t m_iTimingAskedNs = -1;
     std::atomic<bool> m_bInterrupted{false};
     std::mutex m_loopMutex; // keeps the loop alive while interrupt() wakes it
     QString m_sError;
