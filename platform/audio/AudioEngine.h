@@ -120,6 +120,8 @@ private:
     // the first the server has not taken), and written over what the stream
     // holds queued; false when a write failed.
     bool rewindDevice(PulseOutput& output, std::int64_t wanted);
+    // The silence a new stream starts with.
+    static std::int64_t primeFrames();
     // A stream that has become ready is given its first silence: false when it failed.
     bool primeDevice(PulseOutput& output);
     // The stream takes the beat over.

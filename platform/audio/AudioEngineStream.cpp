@@ -14,12 +14,22 @@ namespace TickwrenAudio {
 
 using namespace EngineTiming;
 
+std::int64_t AudioEngine::primeFrames()
+{
+    // As much as is heard before a sound's place, less what the sink itself
+    // holds (the device's delay beyond the stream's buffer, as last measured).
+    std::int64_t const sinkNs =
+        std::max<std::int64_t>(0, deviceDelayNs() - std::int64_t(PulseOutput::kStreamBufferMs) * kMs);
+    return std::max<std::int64_t>(0, deviceBufferNs() - sinkNs) * PulseOutput::kRate / 1000000000;
+}
+
 bool AudioEngine::primeDevice(PulseOutput& output)
 {
-    // The server's buffer filled with silence first: the writes that fill it
-    // return at once, and a clock estimated from them would put the first
-    // sounds of the stream a buffer early against all that follow.
-    return output.writeSilence(std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000);
+    // The stream starts with the silence that is heard before the first frame
+    // of the mix it will be given, so that the beat goes on on the timeline it
+    // had (the silent clock's, placed that far ahead of being heard); the rest
+    // of its buffer is the mix's, written when it takes the beat over.
+    return output.writeSilence(primeFrames());
 }
 
 void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
@@ -29,7 +39,20 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
         m_format = OutputFormat{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
         m_sDeviceName = PulseOutput::serverName();
     }
-    estimator = std::make_unique<ClockEstimator>(PulseOutput::kRate, nowNs(), ++m_uStreams);
+    std::int64_t const now = nowNs();
+    {
+        // The beat goes on on the timeline it had: the frame the mix goes on
+        // from is heard deviceBufferNs() from now (the silence before it is
+        // made up to that, the server having played some of it by now), as
+        // the silent clock counted it, so the series keep their frames and
+        // the moments they are heard.
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        StreamClock const clock = m_mixer.clockLocked();
+        double const frameNow = double(m_mixer.renderedFramesLocked())
+                                + double(deviceDelayNs() - deviceBufferNs()) * PulseOutput::kRate / 1e9;
+        estimator = clock.valid ? std::make_unique<ClockEstimator>(clock, now, frameNow)
+                                : std::make_unique<ClockEstimator>(PulseOutput::kRate, now, ++m_uStreams);
+    }
     m_iTakenBackAtNs = -1;
     m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
     m_iDelayFramesSum = 0;
@@ -189,6 +212,7 @@ void AudioEngine::runOutput()
     std::int64_t idleSince = -1;
     int underflows = 0;
     std::vector<float> scratch;
+    std::int64_t const streamFrames = std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000;
     auto const dropOutput = [&] {
         setOutput(nullptr);
         output.reset();
@@ -354,8 +378,15 @@ void AudioEngine::runOutput()
                 noteDeviceFailure(output->error());
                 dropOutput();
             }
-        } else if (primed && output->roomFrames() >= PulseOutput::kBlockFrames) {
-            // The server asks for sound: the stream takes the beat over.
+        } else if (primed && output->roomFrames() >= streamFrames - primeFrames() + PulseOutput::kBlockFrames) {
+            // The server has begun to play the silence: the stream takes the
+            // beat over, its silence made up to what is heard before the mix.
+            std::int64_t const played = output->roomFrames() - (streamFrames - primeFrames());
+            if (!output->writeSilence(std::min(played, primeFrames()))) {
+                noteDeviceFailure(output->error());
+                dropOutput();
+                continue;
+            }
             startDevice(estimator);
             onDevice = true;
             underflows = 0;

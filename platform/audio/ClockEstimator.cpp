@@ -13,6 +13,18 @@ ClockEstimator::ClockEstimator(int rate, std::int64_t openedNs, std::uint64_t ge
     m_clock.generation = generation;
 }
 
+ClockEstimator::ClockEstimator(StreamClock const& from, std::int64_t openedNs, double frameNow)
+    : m_iOpenedNs(openedNs)
+{
+    m_clock = from;
+    m_clock.valid = true;
+    m_clock.epochNs = openedNs;
+    m_clock.offsetFrames = frameNow;
+    m_iBucketStartNs = openedNs;
+    m_fCurrentMax = frameNow;
+    m_fPreviousMax = frameNow;
+}
+
 StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t renderedEnd)
 {
     double const o = double(renderedEnd) - double(ns - m_clock.epochNs) * m_clock.rate / 1e9;

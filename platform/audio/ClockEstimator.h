@@ -21,6 +21,11 @@ public:
     // `generation` tells this stream's frames from those of the streams
     // before it (StreamClock::generation).
     ClockEstimator(int rate, std::int64_t openedNs, std::uint64_t generation = 0);
+    // Carries on `from` (its generation, so that frames counted on it keep
+    // their meaning) from the moment `openedNs`, where `frameNow` is the frame
+    // being rendered: the estimate starts there, and follows observations
+    // above it at once while the stream settles.
+    ClockEstimator(StreamClock const& from, std::int64_t openedNs, double frameNow);
 
     // Takes in that by `ns` (steady clock) the output had been given
     // `renderedEnd` frames, and gives the estimate that follows.
