@@ -281,8 +281,12 @@ void AudioEngine::runOutput()
             bool const written = rewritten && renderToDevice(*output, *estimator, idleSince);
             // Asleep until the server asks for sound, or until it has kept
             // silent long enough for the stream to count as stalled.
-            output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames ? kStallNs - output->unansweredNs()
-                                                                                     : 0);
+            // Each wait is kept short of the stall's length, so that a stop of
+            // the program in the middle of one (which then lasts far longer
+            // than it was meant to) is not taken for a silent server.
+            output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames
+                             ? std::min(kStallNs - output->unansweredNs(), kLongestWaitNs)
+                             : 0);
             if (output->underflows() != underflows) {
                 m_uUnderflows.fetch_add(std::uint64_t(output->underflows() - underflows));
                 underflows = output->underflows();

@@ -50,6 +50,9 @@ constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
 // long latency of its own takes the stream's sound in pieces of nearly the
 // whole buffer, and asks that seldom.
 constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
+// The longest the engine waits on the server at once while the stream takes
+// sound (the server asks far more often).
+constexpr std::int64_t kLongestWaitNs = 100 * kMs;
 // While a stalled stream may come back, the silent clock renders this much
 // behind the frames the stream would be given (its buffer less a block):
 // what it has not rendered yet is the stream's to play when it takes the

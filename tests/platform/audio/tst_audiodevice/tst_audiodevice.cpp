@@ -407,9 +407,9 @@ private slots:
     void beatsThroughAnOutage()
     {
         QFETCH(bool, killed);
-        if (m_server.kind() == SoundServerKind::PipeWire)
-            QSKIP("Not yet held on PipeWire: after its service stood still or was started again, the beats come "
-                  "back up to a graph quantum (21 ms) off the grid they had.");
+        if (!killed && m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("Not yet held on PipeWire: after its service stood still, the beats come back up to a graph "
+                  "quantum (21 ms) off the grid they had.");
         if (!m_server.running())
             QVERIFY(m_server.start());
         AudioEngine& engine = AudioEngine::instance();
@@ -482,9 +482,6 @@ private slots:
     }
     void programStoppedAndContinued()
     {
-        if (m_server.kind() == SoundServerKind::PipeWire)
-            QSKIP("Not yet held on PipeWire: after the program stood still for longer than its buffer, the beats "
-                  "are not yet put back on the frames its server plays them at.");
         QFETCH(int, stopMs);
         QFETCH(int, stops);
         if (!m_server.running())
