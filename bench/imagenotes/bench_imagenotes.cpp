@@ -19,6 +19,8 @@
 #include "ZEDireroz/imagenotes/ImageNoteEditor.h"
 #include "ZEDireroz/imagenotes/ImageNoteWorkArea.h"
 
+#include "TestSupport/ProcessMemory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -95,17 +97,6 @@ void drag(QWidget* widget, int points, std::function<QPoint(int)> const& point)
     for (int i = 1; i < points; ++i)
         send(widget, QEvent::MouseMove, point(i), Qt::NoButton, Qt::LeftButton);
     send(widget, QEvent::MouseButtonRelease, point(points - 1), Qt::LeftButton, Qt::NoButton);
-}
-
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray const& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 double msSince(QElapsedTimer const& clock)
@@ -187,7 +178,7 @@ void benchScreen(int strokes, QString const& folder)
     ImageNoteWorkArea area;
     area.slotSetPixmap(base);
     area.slotSetThikness(3);
-    long const before = peakKiB();
+    long const before = ProcessMemory::peakResidentKiB();
 
     QElapsedTimer clock;
     clock.start();
@@ -212,8 +203,8 @@ void benchScreen(int strokes, QString const& folder)
     std::printf("  stroke:                            %.2f ms; plain QPainter %.2f ms; ratio %.2f (no aim)\n", areaMs,
                 plainMs, areaMs / plainMs);
     printUndo(area, strokes);
-    std::printf("  peak memory:                       %.0f MiB (%.0f MiB before drawing)\n", peakKiB() / 1024.0,
-                before / 1024.0);
+    std::printf("  peak memory:                       %.0f MiB (%.0f MiB before drawing)\n",
+                ProcessMemory::peakResidentKiB() / 1024.0, before / 1024.0);
     std::printf("  with all %d strokes (no aim: their pixels compress less well than the bare picture):\n", strokes);
     printSave(area, base, folder, false);
     // A note of ten strokes, as a screen shot usually gets.
@@ -337,7 +328,7 @@ void benchLarge(QString const& folder)
         std::printf("    %-12s max %6.2f ms   aim <= %.0f ms: %s\n", tool.name, paint.max, kPaintAimMs,
                     verdict(paint.max <= kPaintAimMs));
     }
-    std::printf("  peak memory of the process:        %.0f MiB\n", peakKiB() / 1024.0);
+    std::printf("  peak memory of the process:        %.0f MiB\n", ProcessMemory::peakResidentKiB() / 1024.0);
     printSave(*area, base, folder, true);
 }
 

@@ -6,8 +6,8 @@
 #include "platform/audio/AudioEngine_p.h"
 #include "platform/audio/ClockEstimator.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <utility>
 
 namespace TickwrenAudio {

@@ -7,16 +7,23 @@
 
 namespace ProcessMemory {
 
-// VmRSS from /proc/self/status in KiB; -1 when it cannot be read.
-inline long residentKiB()
+// A field of /proc/self/status ("VmRSS", "VmHWM") in KiB; -1 when it cannot be read.
+inline long statusKiB(QByteArray const& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    QByteArray const prefix = field + ':';
     for (QByteArray const& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// VmRSS, what the process holds resident now, in KiB; -1 when it cannot be read.
+inline long residentKiB()
+{
+    return statusKiB("VmRSS");
 }
 
 // VmHWM, the most the process has held resident since it started or since
@@ -24,13 +31,7 @@ inline long residentKiB()
 // allocation that was freed again before the test could look.
 inline long peakResidentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray const& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return statusKiB("VmHWM");
 }
 
 // Sets the peak back to what the process holds now; false where the system
