@@ -5,9 +5,10 @@
 // (pipewire, wireplumber, pipewire-pulse), each in a run of the benchmark of
 // its own (--server), with both sets of figures printed one after the other
 // and the parts meeting every aim summed up per server at the end. On
-// PipeWire the monitor is recorded in 100 ms pieces, beside a reference
-// stream of known clicks that tells what the recording itself lost, and the
-// recording's frames are counted as the sink played them. The
+// PipeWire the monitor is recorded from PipeWire's graph itself (pw-record),
+// not through pipewire-pulse, beside a reference stream of known clicks that
+// tells what the recording itself lost, and the recording's frames are
+// counted as the sink played them. The
 // engine keeps a record of every beat it rendered (its frame, its sound); the
 // recording is aligned to that record once, and each sound is then looked for
 // at its expected place by its own samples (SinkRecorder::matchSounds), so a
@@ -889,14 +890,19 @@ int main(int argc, char** argv)
         qunsetenv("TICKWREN_SILENT_AUDIO");
         // Every thread that appears while the recorder starts is its own.
         std::set<int> const before = threadIds();
-        if (server.kind() == SoundServerKind::PipeWire)
+        bool const native = server.kind() == SoundServerKind::PipeWire;
+        if (native) {
             reference = recorder.startReference(server.address().toUtf8());
-        recorder.setPieceMs(server.recordingPieceMs());
-        recording = recorder.start(server.address().toUtf8());
+            recording = recorder.startNative(server.nativeClientEnvironment());
+        } else {
+            recorder.setPieceMs(server.recordingPieceMs());
+            recording = recorder.start(server.address().toUtf8());
+        }
         for (int tid : threadIds())
             if (!before.count(tid))
                 recorderThreads.insert(tid);
-        std::printf("recorded in %d ms pieces%s\n", server.recordingPieceMs(),
+        std::printf("recorded %s in %d ms pieces%s\n", native ? "from the graph (pw-record)" : "through the server",
+                    native ? SinkRecorder::kNativePieceMs : server.recordingPieceMs(),
                     reference ? ", beside a reference stream of clicks on the right channel" : "");
     } else {
         std::printf("no %s to start: the sound runs on the silent clock, only the engine's record is "
@@ -1122,6 +1128,15 @@ int main(int argc, char** argv)
                         "(taken into account), %d sounds found where it lost an unknown part\n",
                         check.clicks, double(left.size()) / kRate, static_cast<long long>(check.lostFrames),
                         check.losses.size(), uncertain);
+        }
+        // A native recording also tells where the sink itself stood still.
+        std::vector<SinkRecorder::Loss> const behind = recorder.clockLosses();
+        if (!behind.empty()) {
+            std::int64_t frames = 0;
+            for (SinkRecorder::Loss const& l : behind)
+                frames += l.frames;
+            std::printf("the sink or the recording stood still in %zu places, %.1f ms in all\n", behind.size(),
+                        double(frames) * 1000.0 / kRate);
         }
         // Each doubled sound to the part of the beat found nearest before it.
         std::vector<std::pair<std::int64_t, int>> found;

@@ -80,6 +80,8 @@ namespace {
 // The stream's buffer and the sink's request, until a stream tells more.
 std::atomic<std::int64_t> s_deviceDelayNs{std::int64_t(PulseOutput::kStreamBufferMs + 10 * PulseOutput::kRequestBlocks)
                                           * kMs};
+// Whether a stream's first second has told it.
+std::atomic<bool> s_bDelayMeasured{false};
 
 } // namespace
 
@@ -107,12 +109,17 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             return;
         m_iDelayFramesSum += queued;
         ++m_nDelaySamples;
+
         // The first report places the stream's first sounds; the mean of
         // the first second refines it (the server's timing of a stream is
-        // coarse on some servers).
+        // coarse on some servers, and its first report stands out). A delay
+        // measured on an earlier stream is kept for the first sounds
+        // instead: the lamps do not move by what the first report is off.
         if (m_bDelayKnown)
             return;
         m_bDelayKnown = true;
+        if (s_bDelayMeasured.load())
+            return;
     } else {
         m_iDelayMeasuredUntilNs = -1;
         if (m_nDelaySamples < 10)
@@ -120,6 +127,8 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
     }
     std::int64_t const delay = m_iDelayFramesSum / m_nDelaySamples * 1000000000 / PulseOutput::kRate;
     s_deviceDelayNs = delay;
+    if (settled)
+        s_bDelayMeasured = true;
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
     setDeviceTimingLocked();
     if (settled)

@@ -15,6 +15,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/BeatSeries.h"
+#include "platform/audio/ServerPace.h"
 
 #include <QString>
 
@@ -120,6 +121,13 @@ private:
     // the first the server has not taken), and written over what the stream
     // holds queued; false when a write failed.
     bool rewindDevice(PulseOutput& output, std::int64_t wanted);
+    // The mix moved on by `frames` (ServerPace: positive, the server lost that
+    // much time; negative, it gained it), and what the stream holds queued
+    // written over from the first frame the server has surely not taken;
+    // false when a write failed. `atEnd`: the mix's frame at the end of what
+    // the stream was given, where the mix has been rendered further since
+    // (by the silent clock while the stream stood still); -1: the mix's end.
+    bool moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1);
     // The silence a new stream starts with.
     static std::int64_t primeFrames();
     // A stream that has become ready is given its first silence: false when it failed.
@@ -138,6 +146,9 @@ private:
     // the frames the silent clock consumed since, so that it can take the
     // beat back on its own timeline; false when its server asks for less.
     bool takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame);
+    // Waits for the server's next request for sound (or takes what it asked
+    // for meanwhile) after the stream was given what it asked for.
+    void awaitServer(PulseOutput& output, bool written);
     // Renders as many blocks as the stream has room for; false when a write failed.
     bool renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince);
     void setOutput(PulseOutput* output);
@@ -174,6 +185,14 @@ private:
     std::vector<float> m_deviceMix;
     std::vector<std::int16_t> m_devicePcm;
     std::vector<std::int16_t> m_rewritePcm;
+    // Whether the stream's server keeps its time; engine thread only.
+    ServerPace m_pace;
+    // When the engine last filled what the server asked for, whether the
+    // next fill answers requests taken after a sleep of its own (not as they
+    // came), and how many such fills so far; engine thread only.
+    std::int64_t m_iFilledAtNs = -1;
+    bool m_bFillSpaced = false;
+    std::uint64_t m_nSpacedFills = 0;
     // The device's delay being measured on a new stream; engine thread only.
     std::int64_t m_iDelayMeasuredUntilNs = -1;
     bool m_bDelayKnown = false;

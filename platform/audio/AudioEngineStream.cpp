@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace TickwrenAudio {
@@ -54,6 +55,7 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
                                 : std::make_unique<ClockEstimator>(PulseOutput::kRate, now, ++m_uStreams);
     }
     m_iTakenBackAtNs = -1;
+    m_pace.reset();
     m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
     m_iDelayFramesSum = 0;
     m_nDelaySamples = 0;
@@ -75,71 +77,6 @@ void AudioEngine::resumeDevice()
     m_bSilentNow = false;
 }
 
-bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
-{
-    // The server's own timing of the stream tells what it has played: the
-    // mix is rendered again only where it has surely not taken the frames
-    // yet. Without it (not told yet), the change is heard after the queue.
-    std::int64_t const queued = output.queuedFrames();
-    if (queued < 0)
-        return true;
-    constexpr int kBlock = PulseOutput::kBlockFrames;
-    std::int64_t end = 0;
-    std::int64_t from = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        end = m_mixer.renderedFramesLocked();
-        std::int64_t const earliest = end - queued + kRewindMarginNs * PulseOutput::kRate / 1000000000;
-        // From the block the change falls in, where the server has not taken it yet.
-        std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
-        from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
-        if (first < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from)) {
-            qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end << "first"
-                             << first;
-            return true;
-        }
-    }
-    std::int64_t const frames = end - from;
-    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
-    m_deviceMix.resize(std::size_t(kBlock) * 2);
-    m_rewritePcm.resize(std::size_t(frames) * PulseOutput::kChannels);
-    for (std::int64_t done = 0; done < frames; done += kBlock) {
-        renderBlock(m_deviceMix.data(), kBlock);
-        AudioMixer::convert(m_deviceMix.data(), kBlock, format,
-                            reinterpret_cast<char*>(m_rewritePcm.data() + done * PulseOutput::kChannels));
-    }
-    // The server played on while the frames were rendered (a loaded
-    // machine): the first of them it may have taken by now keep what they
-    // had, and the change is heard from the next block on.
-    std::int64_t const queuedNow = output.queuedFrames();
-    std::int64_t const taken =
-        queuedNow < 0
-            ? 0
-            : std::max<std::int64_t>(0, end - queuedNow + kRewindMarginNs * PulseOutput::kRate / 1000000000 - from);
-    std::int64_t const kept = std::min(frames, (taken + kBlock - 1) / kBlock * kBlock);
-    if (kept >= frames)
-        return true;
-    return output.rewrite(m_rewritePcm.data() + kept * PulseOutput::kChannels, int(frames - kept));
-}
-
-bool AudioEngine::takeBackStalledStream(PulseOutput& output, std::int64_t leftAtFrame)
-{
-    // While the server stood still, the silent clock consumed the frames the
-    // stream was not given. A server that kept its sink's time meanwhile has
-    // played on through them (as silence), and asks for them now: given
-    // them as silence, the stream's next frame is the mix's next, heard
-    // where its clock puts it. A server that asks for less has let its sink
-    // stop; the stream's frames no longer tell the time, and a new stream
-    // takes over instead.
-    std::int64_t const gap = [&] {
-        std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        return m_mixer.renderedFramesLocked() - leftAtFrame;
-    }();
-    if (output.roomFrames() < gap + PulseOutput::kBlockFrames)
-        return false;
-    return output.writeSilence(gap);
-}
-
 bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
 {
     constexpr int kBlock = PulseOutput::kBlockFrames;
@@ -149,6 +86,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     // As many blocks as the server has room for, so that the engine wakes
     // once for each of its requests.
     bool wrote = false;
+    std::int64_t filledAt = 0;
     while (output.roomFrames() >= kBlock) {
         std::int64_t const now = nowNs();
         {
@@ -159,7 +97,10 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                 idleSince = -1;
             else if (idleSince < 0)
                 idleSince = now;
-            StreamClock const& clock = estimator.observe(now, m_mixer.renderedFramesLocked() + kBlock);
+            // Only a fill made as the server's request came tells its clock
+            // (one taken up to kFillEveryNs later would pull the line down).
+            StreamClock const& clock =
+                m_bFillSpaced ? estimator.clock() : estimator.observe(now, m_mixer.renderedFramesLocked() + kBlock);
             m_mixer.setClockLocked(clock);
             // Behind by more than the stream's buffer (the engine's thread,
             // or the whole program, was stopped): the server has played on
@@ -183,10 +124,31 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         if (!output.write(m_devicePcm.data(), kBlock))
             return false;
         wrote = true;
+        filledAt = now;
     }
     if (wrote)
-        measureDeviceDelay(output);
-    return true;
+        m_iFilledAtNs = filledAt;
+    if (!wrote)
+        return true;
+    measureDeviceDelay(output);
+    if (output.keepsStalledTime() || m_bFillSpaced || !estimator.settled(filledAt))
+        return true;
+    // Whether the server kept its time while it was given those frames: one
+    // that stood still and goes on where it was has the mix moved on by the
+    // time it lost, so that every beat after it keeps its grid.
+    std::int64_t const move = [&] {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        // What the server asked for by then, to the frame: the mix given,
+        // and the room left short of a block.
+        return m_pace.observe(estimator.clock(), filledAt, m_mixer.renderedFramesLocked() + output.roomFrames());
+    }();
+    if (move == 0)
+        return true;
+    qCDebug(lcAudio) << "The sound server" << (move > 0 ? "lost" : "gained") << qAbs(move) * 1000 / PulseOutput::kRate
+                     << "ms of its time: the mix moves on by as much";
+    bool const moved = moveMixOn(output, move);
+    estimator.hold();
+    return moved;
 }
 
 void AudioEngine::runOutput()
@@ -279,14 +241,7 @@ void AudioEngine::runOutput()
             }();
             bool const rewritten = wanted == INT64_MAX || m_bCatchingUp || rewindDevice(*output, wanted);
             bool const written = rewritten && renderToDevice(*output, *estimator, idleSince);
-            // Asleep until the server asks for sound, or until it has kept
-            // silent long enough for the stream to count as stalled.
-            // Each wait is kept short of the stall's length, so that a stop of
-            // the program in the middle of one (which then lasts far longer
-            // than it was meant to) is not taken for a silent server.
-            output->pump(written && output->roomFrames() < PulseOutput::kBlockFrames
-                             ? std::min(kStallNs - output->unansweredNs(), kLongestWaitNs)
-                             : 0);
+            awaitServer(*output, written);
             if (output->underflows() != underflows) {
                 m_uUnderflows.fetch_add(std::uint64_t(output->underflows() - underflows));
                 underflows = output->underflows();
@@ -359,17 +314,56 @@ void AudioEngine::runOutput()
                 noteDeviceFailure(QStringLiteral("the server took no sound for two seconds"));
             if (output->roomFrames() >= PulseOutput::kBlockFrames) {
                 // The stalled stream answers again.
-                if (answeredAt < 0)
+                if (answeredAt < 0) {
                     answeredAt = nowNs();
+                    m_pace.reset();
+                }
                 if (takeBackStalledStream(*output, leftAt)) {
+                    // It played through the time it stood still, and asks for it.
                     resumeDevice();
                     m_iTakenBackAtNs = nowNs();
                     onDevice = true;
                     stale = false;
                     answeredAt = -1;
-                } else if (output->state() == PulseOutput::State::Failed || nowNs() - answeredAt >= kStallNs) {
+                } else if (output->state() == PulseOutput::State::Failed) {
                     dropOutput();
                     m_iFailedAtNs = -1;
+                } else if (output->keepsStalledTime()) {
+                    // Its sink stopped meanwhile: the stream's frames no
+                    // longer tell the time, and a new stream takes over.
+                    if (nowNs() - answeredAt >= kStallNs) {
+                        dropOutput();
+                        m_iFailedAtNs = -1;
+                    }
+                } else {
+                    // A server that goes on where it stood still (PipeWire's
+                    // service) plays what it holds queued late, and asks for
+                    // no more than it played. What it asks for over a moment
+                    // tells how much of its time it lost (ServerPace), while
+                    // the silent clock carries the beat on; then it takes the
+                    // beat back with the mix moved on by that much, and what
+                    // it holds queued from before written over.
+                    std::int64_t const move = [&] {
+                        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                        return m_pace.observe(m_mixer.clockLocked(), nowNs(), leftAt + output->roomFrames());
+                    }();
+                    if (move > 0 || nowNs() - answeredAt >= kStallNs) {
+                        qCDebug(lcAudio) << "The sound server went on where it stood still: the mix moves on by"
+                                         << move * 1000 / PulseOutput::kRate << "ms";
+                        resumeDevice();
+                        bool const moved = move <= 0 || moveMixOn(*output, move, leftAt);
+                        estimator->hold();
+                        m_pace.reset();
+                        if (!moved) {
+                            noteDeviceFailure(output->error());
+                            leaveDevice();
+                            dropOutput();
+                            continue;
+                        }
+                        onDevice = true;
+                        stale = false;
+                        answeredAt = -1;
+                    }
                 }
             }
         } else if (output->unansweredNs() >= std::int64_t(PulseOutput::kAnswerMs) * kMs) {
@@ -392,6 +386,7 @@ void AudioEngine::runOutput()
                 continue;
             }
             startDevice(estimator);
+            estimator->setHolding(!output->keepsStalledTime());
             onDevice = true;
             underflows = 0;
         }

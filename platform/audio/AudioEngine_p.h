@@ -53,6 +53,13 @@ constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kStreamBufferMs)
 // The longest the engine waits on the server at once while the stream takes
 // sound (the server asks far more often).
 constexpr std::int64_t kLongestWaitNs = 100 * kMs;
+// The least time between two fills of the stream on a server that asks in
+// smaller pieces than the stream asked for: longer than a graph cycle of
+// PipeWire's usual 1024 frames, so that a request has come by then, and far
+// shorter than what the stream holds queued.
+constexpr std::int64_t kFillEveryNs = 30 * kMs;
+// Of the fills spaced so, one in this many is made as the server asks.
+constexpr std::uint64_t kPromptFillEvery = 3;
 // While a stalled stream may come back, the silent clock renders this much
 // behind the frames the stream would be given (its buffer less a block):
 // what it has not rendered yet is the stream's to play when it takes the
@@ -68,6 +75,11 @@ constexpr std::int64_t kTakeBackSettleNs = 1000 * kMs;
 // have taken of the stream already (PipeWire takes a graph quantum ahead)
 // and what its timing of the stream may be off by.
 constexpr std::int64_t kRewindMarginNs = 75 * kMs;
+// How far past what the server has asked for the mix moved on to its time
+// (AudioEngine::moveMixOn) writes over what it holds queued: what it asked
+// for tells to the frame what it has taken, and it takes no more than its
+// graph's cycle under way meanwhile.
+constexpr std::int64_t kMoveMarginNs = 30 * kMs;
 // A stream behind by more than its buffer is being caught up.
 constexpr std::int64_t kCatchUpBehindNs = std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
 

@@ -175,6 +175,7 @@ public:
     // The frame asked for by the changes since the last call, INT64_MAX
     // when none; the request is taken.
     std::int64_t takeRewindRequestLocked();
+    bool rewindRequestedLocked() const { return m_iRewindRequest != INT64_MAX; }
     // The first frame at or after `frame` that the mix can be rendered again
     // from; -1 when none is kept.
     std::int64_t rewindableFrameLocked(std::int64_t frame) const;

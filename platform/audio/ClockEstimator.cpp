@@ -37,7 +37,13 @@ StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t rendere
     }
     double const target = std::max(m_fCurrentMax, m_fPreviousMax);
     bool const settling = ns - m_iOpenedNs < kSettleNs;
-    if (!m_clock.valid || settling || std::fabs(target - m_clock.offsetFrames) > m_clock.rate * kJumpSeconds) {
+    double const diff = std::fabs(target - m_clock.offsetFrames);
+    bool const held =
+        m_bHolding && !settling && diff > m_clock.rate * kHoldSeconds && diff <= m_clock.rate * kFollowSeconds;
+    if (held) {
+        // Not drift, and not another output: the server's own time, which the
+        // mix is moved on to (ServerPace).
+    } else if (!m_clock.valid || settling || diff > m_clock.rate * kJumpSeconds) {
         m_clock.offsetFrames = target;
     } else {
         double const elapsed = m_iLastNs > 0 ? double(ns - m_iLastNs) / 1e9 : 0.0;
@@ -48,6 +54,12 @@ StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t rendere
     m_clock.valid = true;
     m_iLastNs = ns;
     return m_clock;
+}
+
+void ClockEstimator::hold()
+{
+    m_fCurrentMax = m_clock.offsetFrames;
+    m_fPreviousMax = m_clock.offsetFrames;
 }
 
 } // namespace TickwrenAudio

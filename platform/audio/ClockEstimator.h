@@ -6,8 +6,14 @@
 // below it. The estimate follows the highest observation of the last second
 // or so: slowly while the two differ by less than a millisecond (drift
 // between the sound card's clock and the steady clock), at once when they
-// differ by more (the stream has really moved: a new stream, or one the
-// server ran dry and skipped ahead).
+// differ by more (a card drifting faster than the slew). On a server that
+// does not keep a stalled stream's time (holding(), PulseOutput::
+// keepsStalledTime()), once the stream has settled, a difference of more than
+// kHoldSeconds is the server's own time:
+// a server that lost or gained a moment of it is put back on this line by the
+// mix moving on (ServerPace), not the line moved to it, so that the beat keeps
+// its grid. Only a difference beyond kFollowSeconds (a sink that keeps more
+// or less of the stream queued: another output) is followed then.
 
 #include "platform/audio/AudioMixer.h"
 
@@ -30,15 +36,27 @@ public:
     // Takes in that by `ns` (steady clock) the output had been given
     // `renderedEnd` frames, and gives the estimate that follows.
     StreamClock const& observe(std::int64_t ns, std::int64_t renderedEnd);
+    StreamClock const& clock() const { return m_clock; }
 
     // The estimate follows the observations at once for this long after the
     // stream opens, while the server fills its buffer.
     static constexpr std::int64_t kSettleNs = 1000 * 1000000LL;
+    bool settled(std::int64_t ns) const { return ns - m_iOpenedNs >= kSettleNs; }
+    // Whether differences beyond kHoldSeconds are held (see above); off by
+    // default.
+    void setHolding(bool on) { m_bHolding = on; }
+    // The mix was moved on to the line (ServerPace): what was seen off it
+    // before is forgotten.
+    void hold();
     // The highest observation is kept per stretch of this length, over the
     // current stretch and the one before.
     static constexpr std::int64_t kBucketNs = 500 * 1000000LL;
     // A difference larger than this is followed at once.
     static constexpr double kJumpSeconds = 0.001;
+    // Once settled, a difference between these two is held, and left to
+    // ServerPace; a larger one is followed at once.
+    static constexpr double kHoldSeconds = 0.004;
+    static constexpr double kFollowSeconds = 0.05;
     // 100 ppm up, 40 ppm down: about what sound cards drift, and at most
     // 1.5 frames over a beat of 288 ms while it moves. A card drifting
     // faster than that is followed by jumps of a millisecond now and then.
@@ -54,6 +72,7 @@ private:
     std::int64_t m_iBucketStartNs = -1;
     double m_fCurrentMax = 0.0;
     double m_fPreviousMax = 0.0;
+    bool m_bHolding = false;
 };
 
 } // namespace TickwrenAudio

@@ -6,11 +6,13 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 namespace TickwrenAudio {
@@ -109,10 +111,20 @@ void PulseOutput::pump(std::int64_t maxWaitNs)
     maxWaitNs = std::max<std::int64_t>(0, maxWaitNs);
     std::int64_t const before = AudioMixer::nowNs();
     int const timeoutUs = int(std::min<std::int64_t>(maxWaitNs / 1000, INT_MAX));
+    int dispatched = 0;
     if (pa_mainloop_prepare(m_pLoop, timeoutUs) < 0 || pa_mainloop_poll(m_pLoop) < 0
-        || pa_mainloop_dispatch(m_pLoop) < 0) {
+        || (dispatched = pa_mainloop_dispatch(m_pLoop)) < 0) {
         fail("the main loop failed");
         return;
+    }
+    // Without a wait, everything the server has sent by now is taken (a
+    // message at a time otherwise).
+    for (int more = 0; maxWaitNs == 0 && dispatched > 0 && more < kMostPendingMessages; ++more) {
+        if (pa_mainloop_prepare(m_pLoop, 0) < 0 || pa_mainloop_poll(m_pLoop) < 0
+            || (dispatched = pa_mainloop_dispatch(m_pLoop)) < 0) {
+            fail("the main loop failed");
+            return;
+        }
     }
     // A wait counts for what it lasted (and a little for a thread woken
     // late). One that took far longer than it was meant to had the program
@@ -152,6 +164,16 @@ void PulseOutput::step(std::int64_t waitedNs)
             return;
         }
         if (c == PA_CONTEXT_READY) {
+            // PipeWire's PulseAudio service names itself so.
+            pa_operation* info = pa_context_get_server_info(
+                m_pContext,
+                [](pa_context*, pa_server_info const* i, void* self) {
+                    if (i && i->server_name && std::strstr(i->server_name, "PipeWire"))
+                        static_cast<PulseOutput*>(self)->m_bKeepsStalledTime = false;
+                },
+                this);
+            if (info)
+                pa_operation_unref(info);
             if (!openStream())
                 return;
             answered = true;
@@ -249,6 +271,16 @@ std::int64_t PulseOutput::queuedFrames() const
         return -1;
     // Negative: the server has played past the last frame written.
     return negative ? 0 : std::int64_t(usec) * kRate / 1000000;
+}
+
+std::int64_t PulseOutput::unreadFrames() const
+{
+    if (m_state != State::Ready || !m_pStream)
+        return -1;
+    pa_buffer_attr const* attr = pa_stream_get_buffer_attr(m_pStream);
+    if (!attr)
+        return -1;
+    return std::max<std::int64_t>(0, std::int64_t(attr->tlength / kFrameBytes) - roomFrames());
 }
 
 void PulseOutput::wake()

@@ -91,6 +91,12 @@ public:
     // Frames written and not yet heard, by the server's own timing of the
     // stream (what it has played and when); -1 while it has not told it.
     std::int64_t queuedFrames() const;
+    // Frames written that the server has not taken from the stream yet, by
+    // what it has asked for (the stream's buffer less the room in it): the
+    // place from which what is queued can still be written over, whatever
+    // its timing of the stream says (which a server may not keep up to date
+    // through a stall); -1 until the stream is ready.
+    std::int64_t unreadFrames() const;
     // From any thread: a wait under way returns at once (a player changed
     // something the engine must write now).
     void wake();
@@ -100,6 +106,12 @@ public:
     // the state becomes Failed.
     void interrupt();
     QString const& error() const { return m_sError; }
+    // Whether the server plays the time a stream stood still through as
+    // silence, keeping the stream's frames on its own clock (PulseAudio). One
+    // that does not (PipeWire's service) goes on where the stream was, and
+    // loses a graph cycle now and then on a loaded machine: the engine keeps
+    // such a stream on its clock itself (ServerPace). Known once answered.
+    bool keepsStalledTime() const { return m_bKeepsStalledTime; }
     // How often the server ran out of sound on this stream so far.
     int underflows() const { return m_nUnderflows; }
     // Which server the stream goes to, for messages.
@@ -110,6 +122,8 @@ private:
     // After the loop ran: moves the state on from what the server did.
     void step(std::int64_t waitedNs);
     bool openStream();
+    // The most messages pump(0) takes at once.
+    static constexpr int kMostPendingMessages = 32;
     // Asks the server for its timing of the stream, at most every kTimingEveryNs.
     void askForTiming();
     static constexpr std::int64_t kTimingEveryNs = 200000000;
@@ -124,6 +138,7 @@ private:
     std::mutex m_loopMutex; // keeps the loop alive while interrupt() wakes it
     QString m_sError;
     int m_nUnderflows = 0;
+    bool m_bKeepsStalledTime = true;
 };
 
 } // namespace TickwrenAudio

@@ -87,6 +87,12 @@ public:
     // For PULSE_SERVER; valid before the server runs.
     QString address() const { return QStringLiteral("unix:") + socket(); }
 
+    // The environment a native client of PipeWire's graph (pw-record, say)
+    // needs to reach this set's pipewire, not a desktop's: the private
+    // folder of its socket, the set's own buses and configuration. PipeWire
+    // only; valid once the server runs.
+    QProcessEnvironment nativeClientEnvironment() const { return pipeWireEnvironment(); }
+
     // False when a program is missing or the server did not come up. Returns
     // once the sink "discard" exists and is the default output.
     bool start()
@@ -194,28 +200,7 @@ private:
         QDir const root(m_dir.path());
         for (char const* d : {"home", "config", "config-dirs", "state", "data", "cache"})
             root.mkpath(QLatin1String(d));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), root.filePath(QStringLiteral("config-dirs")));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("state")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
-        // The packaged defaults only: nothing of /etc or of the user's.
-        env.insert(QStringLiteral("PIPEWIRE_CONFIG_DIR"), QStringLiteral("/usr/share/pipewire"));
-        env.insert(QStringLiteral("WIREPLUMBER_CONFIG_DIR"), QStringLiteral("/usr/share/wireplumber"));
-        // Both buses are the test's own: no desktop session, no system bus
-        // (real-time scheduling through a system service then fails at once,
-        // and a server run as root takes it by itself).
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
-        env.insert(QStringLiteral("PIPEWIRE_DEBUG"), QStringLiteral("1"));
-        env.insert(QStringLiteral("WIREPLUMBER_DEBUG"), QStringLiteral("1"));
-        for (char const* v :
-             {"PULSE_SERVER", "PIPEWIRE_REMOTE", "PIPEWIRE_CORE", "DISPLAY", "WAYLAND_DISPLAY", "JACK_DEFAULT_SERVER"})
-            env.remove(QLatin1String(v));
+        QProcessEnvironment const env = pipeWireEnvironment();
 
         auto const launch = [&](std::unique_ptr<Child>& child, QString const& program) {
             child = std::make_unique<Child>();
@@ -254,6 +239,36 @@ private:
                        && control({QStringLiteral("get-default-sink")}, &sink) && sink.trimmed() == "discard";
             },
             all, 10000);
+    }
+
+    // The environment of every PipeWire process of the set, and of a native
+    // client of its graph: the private folders, the test's own buses.
+    QProcessEnvironment pipeWireEnvironment() const
+    {
+        QDir const root(m_dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        env.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), m_dir.path());
+        env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), root.filePath(QStringLiteral("config-dirs")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("state")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+        // The packaged defaults only: nothing of /etc or of the user's.
+        env.insert(QStringLiteral("PIPEWIRE_CONFIG_DIR"), QStringLiteral("/usr/share/pipewire"));
+        env.insert(QStringLiteral("WIREPLUMBER_CONFIG_DIR"), QStringLiteral("/usr/share/wireplumber"));
+        // Both buses are the test's own: no desktop session, no system bus
+        // (real-time scheduling through a system service then fails at once,
+        // and a server run as root takes it by itself).
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
+        env.insert(QStringLiteral("PIPEWIRE_DEBUG"), QStringLiteral("1"));
+        env.insert(QStringLiteral("WIREPLUMBER_DEBUG"), QStringLiteral("1"));
+        for (char const* v :
+             {"PULSE_SERVER", "PIPEWIRE_REMOTE", "PIPEWIRE_CORE", "DISPLAY", "WAYLAND_DISPLAY", "JACK_DEFAULT_SERVER"})
+            env.remove(QLatin1String(v));
+        return env;
     }
 
     template <typename Ready>

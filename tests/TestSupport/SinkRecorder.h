@@ -13,20 +13,41 @@
 // of the two is the reference. Where the recording lost frames, the
 // reference clicks come closer together by as many (losses()), and
 // sinkFrames() gives the frames of the recording in the sink's own count.
+//
+// On PipeWire a recording through pipewire-pulse stands still whenever
+// pipewire-pulse does, and cannot tell the sink's timeline from its own.
+// startNative() records the sink's monitor as a client of PipeWire's graph
+// itself (pw-record), stamping each piece as it arrives: a stretch of the
+// wall clock the sink did not render (pipewire stood still) shows as the
+// recording falling behind the clock (clockLosses()).
 
 #include <pulse/simple.h>
 
 #include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sched.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 class SinkRecorder
@@ -82,15 +103,117 @@ public:
         return true;
     }
 
+    // The length of the pieces a native recording asks the graph for, which
+    // sets the graph's quantum (about 20 ms, 1024 frames) unless something
+    // asks for shorter ones.
+    static constexpr int kNativePieceMs = 20;
+
+    // Records `sink`'s monitor through pw-record, a client of PipeWire's
+    // graph, whose socket `environment` leads to
+    // (PrivateSoundServer::nativeClientEnvironment()), linked to the monitor
+    // with pw-link; `sink` is the sink's name, not its monitor's. Pieces of
+    // kNativePieceMs, or with `asIdle` none shorter than the graph's own
+    // quantum. Returns once the first frames came; false when pw-record or
+    // pw-link is missing or nothing is recorded.
+    bool startNative(QProcessEnvironment const& environment, QByteArray const& sink = "discard", bool asIdle = false)
+    {
+        std::string const program = QStandardPaths::findExecutable(QStringLiteral("pw-record")).toStdString();
+        if (program.empty() || m_iChild > 0 || m_thread.joinable())
+            return false;
+        // pw-record writes through stdio; unbuffered, each quantum leaves as
+        // the graph hands it over, whatever its length, and is stamped so.
+        std::string const unbuffered = QStandardPaths::findExecutable(QStringLiteral("stdbuf")).toStdString();
+        std::vector<std::string> arguments;
+        if (!unbuffered.empty())
+            arguments = {unbuffered, "-o0"};
+        // Linked by hand, not by the session manager, which may take a
+        // link away whenever the graph changes (a stream comes or goes) and
+        // then ends a recording it finds no target for.
+        static std::atomic<int> recordings{0};
+        QString const name = QStringLiteral("tickwren-recorder-%1-%2").arg(::getpid()).arg(++recordings);
+        arguments.insert(arguments.end(), {program, "--target", "0", "-P", "{ node.name=" + name.toStdString() + " }"});
+        arguments.insert(arguments.end(), {"--rate", "48000", "--channels", "2", "--format", "s16"});
+        if (!asIdle)
+            arguments.insert(arguments.end(), {"--latency", std::to_string(kNativePieceMs) + "ms"});
+        arguments.push_back("-");
+        std::vector<std::string> variables;
+        for (QString const& v : environment.toStringList())
+            variables.push_back(v.toStdString());
+        // Everything the child needs is made before it is forked: between
+        // fork and exec only calls that take no lock of the test's threads.
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        // Seconds of sound, so that this thread held up on a loaded machine
+        // never makes pw-record wait (and lose its graph's cycles).
+        ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
+        pid_t const parent = ::getpid();
+        pid_t const child = ::fork();
+        if (child == 0) {
+            // Dies with the test, and hears SIGINT however the test was
+            // started (a shell's background job ignores it).
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(127);
+            ::signal(SIGINT, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            if (::dup2(fds[1], STDOUT_FILENO) < 0)
+                ::_exit(127);
+            // Ahead of the busy programs of a loaded machine where it may
+            // (as the sound server itself is), so that the recording loses
+            // nothing of what the sink renders.
+            sched_param realtime{};
+            realtime.sched_priority = 10;
+            ::sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &realtime);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        if (child < 0) {
+            ::close(fds[0]);
+            return false;
+        }
+        m_iChild = child;
+        m_iPipe = fds[0];
+        m_bNative = true;
+        m_bEnded = false;
+        m_bStopping = false;
+        m_thread = std::thread([this] { readNative(); });
+        bool const linked = link(environment, QString::fromUtf8(sink), name);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        bool const came =
+            m_arrived.wait_for(lock, std::chrono::seconds(10), [this] { return !m_lPieces.empty() || m_bEnded; });
+        bool const recording = linked && came && !m_lPieces.empty();
+        lock.unlock();
+        if (!recording) {
+            endChild();
+            m_thread.join();
+            ::close(m_iPipe);
+            m_iPipe = -1;
+        }
+        return recording;
+    }
+
     // Stops the recording, and the reference stream with it.
     void stop()
     {
         m_bRun = false;
+        endChild();
         if (m_thread.joinable())
             m_thread.join();
-        if (m_pStream) {
-            pa_simple_free(m_pStream);
-            m_pStream = nullptr;
+        if (m_iPipe >= 0) {
+            ::close(m_iPipe);
+            m_iPipe = -1;
         }
         m_bPlayReference = false;
         if (m_referenceThread.joinable())
@@ -240,12 +363,47 @@ public:
 
     // When the sink rendered the recording's frame `frame`, on the steady
     // clock, to within the time this thread takes to wake; -1 before anything
-    // was recorded.
+    // was recorded. A native recording tells it across the stretches it
+    // lacks (clockLosses()); one through a sound server takes the sink's
+    // frames to have come on the wall clock's pace throughout.
     std::int64_t renderedNs(std::int64_t frame) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_iStartNs < 0 ? -1 : m_iStartNs + frame * 1000000000 / 48000;
+        if (!m_bNative)
+            return m_iStartNs < 0 ? -1 : m_iStartNs + frame * 1000000000 / 48000;
+        if (m_lPieces.empty())
+            return -1;
+        auto const it = std::upper_bound(m_lPieces.begin(), m_lPieces.end(), frame,
+                                         [](std::int64_t f, Piece const& p) { return f < p.endFrame; });
+        std::size_t const piece = std::min(std::size_t(it - m_lPieces.begin()), m_lPieces.size() - 1);
+        return timeline().startNs[piece] + frame * 1000000000 / 48000;
     }
+
+    // Where a native recording falls behind the wall clock by more than its
+    // pieces' arrival wavers (kBehindNs): the sink stood still (pipewire
+    // stopped), or the recording lost what the sink rendered meanwhile. Each
+    // lies between recording frames `after` and `before`, `frames` long on
+    // the wall clock at 48 kHz, so that sinkFrames() puts the recording's
+    // frames on the wall clock's line. A sink that stood still may render
+    // part of what it owes at once when it goes on: those frames lie between
+    // `after` and `before` too. Empty for a recording through a sound
+    // server, whose pieces come when that server sends them.
+    std::vector<Loss> clockLosses() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bNative ? timeline().losses : std::vector<Loss>();
+    }
+
+    // More behind the wall clock than a piece's arrival wavers (a tenth of
+    // a millisecond on an idle machine, a few on a busy one): the recording
+    // lacks a stretch there (a graph quantum is 21 ms).
+    static constexpr std::int64_t kBehindNs = 15000000;
+    // Pieces that came within this of the line after such a stretch came
+    // as the sink rendered them, not at once as it caught up.
+    static constexpr std::int64_t kOnTimeNs = 3000000;
+    // How many frames must follow before the recording is taken to lack a
+    // stretch, so that the pieces read last, late, make no loss.
+    static constexpr std::int64_t kSettleFrames = 12000; // 250 ms
 
     // Frames where a sound rises above `threshold` after at least `quietFrames`
     // of near silence.
@@ -451,6 +609,182 @@ public:
     }
 
 private:
+    // A read of the native recording: the recording's frame count after it,
+    // and when it came.
+    struct Piece
+    {
+        std::int64_t endFrame = 0;
+        std::int64_t arrivedNs = 0;
+    };
+    static std::int64_t nowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Where a native recording's frames were rendered: frame f of piece p
+    // at startNs[p] + f / 48 kHz; and the stretches it lacks.
+    struct Timeline
+    {
+        std::vector<std::int64_t> startNs;
+        std::vector<Loss> losses;
+    };
+
+    // A piece that came `d` after its last frame was rendered puts frame 0
+    // at arrivedNs - endFrame / 48 kHz (its start), `d` later than the
+    // truth, and later still by what the recording lacks before it; what it
+    // lacks only ever grows. So the soonest start of the pieces from one on
+    // (`line`) bounds the truth there, and the recording lacks a stretch
+    // where that bound moves later by more than kBehindNs. After it, pieces
+    // that still came later than kOnTimeNs against the line were rendered
+    // at once as the sink caught up (or were read together): each is placed
+    // by its own arrival. Every other piece is placed by the soonest start
+    // of its neighbours within kSettleFrames on the same stretch.
+    static Timeline timelineOf(std::vector<Piece> const& pieces)
+    {
+        std::size_t const n = pieces.size();
+        std::vector<std::int64_t> start(n), line(n);
+        for (std::size_t i = 0; i < n; ++i)
+            start[i] = pieces[i].arrivedNs - pieces[i].endFrame * 1000000000 / 48000;
+        for (std::size_t i = n; i-- > 0;)
+            line[i] = i + 1 < n ? std::min(start[i], line[i + 1]) : start[i];
+        // The first piece of each stretch, and whether a piece is steady
+        // (not rendered at once after a stretch the sink stood still).
+        std::vector<std::size_t> firsts;
+        std::vector<bool> steady(n, true);
+        bool catchingUp = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            bool const settled = pieces.back().endFrame - pieces[i].endFrame >= kSettleFrames;
+            if (firsts.empty() || (settled && line[i] > line[firsts.back()] + kBehindNs)) {
+                catchingUp = !firsts.empty();
+                firsts.push_back(i);
+            }
+            catchingUp = catchingUp && start[i] > line[i] + kOnTimeNs;
+            steady[i] = !catchingUp;
+        }
+        Timeline t;
+        t.startNs = start;
+        for (std::size_t k = 0; k < firsts.size(); ++k) {
+            std::size_t const first = firsts[k];
+            std::size_t const end = k + 1 < firsts.size() ? firsts[k + 1] : n;
+            for (std::size_t i = first; i < end; ++i) {
+                if (!steady[i])
+                    continue;
+                for (std::size_t j = i; j-- > first && pieces[i].endFrame - pieces[j].endFrame <= kSettleFrames;)
+                    if (steady[j])
+                        t.startNs[i] = std::min(t.startNs[i], start[j]);
+                for (std::size_t j = i + 1; j < end && pieces[j].endFrame - pieces[i].endFrame <= kSettleFrames; ++j)
+                    t.startNs[i] = std::min(t.startNs[i], start[j]);
+            }
+            if (k == 0)
+                continue;
+            // From the last frame before the stretch to the last of the
+            // first piece on the clock's pace again.
+            std::size_t back = first;
+            while (back + 1 < end && !steady[back])
+                ++back;
+            std::int64_t const lacking = t.startNs[back] - t.startNs[first - 1];
+            t.losses.push_back({pieces[first - 1].endFrame - 1, pieces[back].endFrame - 1,
+                                std::int64_t(std::llround(double(lacking) * 48000 / 1e9))});
+        }
+        return t;
+    }
+
+    // The timeline of the pieces so far, made again only when more came (a
+    // test asks for many frames of one recording); under m_mutex.
+    Timeline const& timeline() const
+    {
+        if (m_timeline.startNs.size() != m_lPieces.size())
+            m_timeline = timelineOf(m_lPieces);
+        return m_timeline;
+    }
+
+    // The native recording's thread: reads pw-record's output until it ends,
+    // stamping each read.
+    void readNative()
+    {
+        std::vector<char> bytes(std::size_t(1) << 16); // a pipe's whole buffer
+        std::size_t held = 0;                          // of a frame cut by the read
+        for (;;) {
+            ssize_t const n = ::read(m_iPipe, bytes.data() + held, bytes.size() - held);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            std::int64_t const arrivedNs = nowNs();
+            held += std::size_t(n);
+            std::size_t const frames = held / 4;
+            if (frames == 0)
+                continue;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (std::size_t i = 0; i < frames; ++i) {
+                std::int16_t sample[2];
+                std::memcpy(sample, bytes.data() + i * 4, 4);
+                m_lLeft.push_back(sample[0]);
+                if (m_bKeepRight)
+                    m_lRight.push_back(sample[1]);
+            }
+            held -= frames * 4;
+            std::memmove(bytes.data(), bytes.data() + frames * 4, held);
+            // What pw-record hands over as it leaves may come sooner than
+            // its frames were rendered: kept, but not taken as a moment.
+            if (!m_bStopping)
+                m_lPieces.push_back({std::int64_t(m_lLeft.size()), arrivedNs});
+            m_arrived.notify_all();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bEnded = true;
+        m_arrived.notify_all();
+    }
+
+    // Links the monitor of `sink` to the recording `node`, channel by
+    // channel, as soon as the node's ports exist; false when they do not
+    // within seconds.
+    static bool link(QProcessEnvironment const& environment, QString const& sink, QString const& node)
+    {
+        QStringList pending{QStringLiteral("FL"), QStringLiteral("FR")};
+        auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pending.isEmpty()) {
+            QString const channel = pending.front();
+            QProcess pwLink;
+            pwLink.setProcessEnvironment(environment);
+            pwLink.setProcessChannelMode(QProcess::MergedChannels);
+            pwLink.start(QStringLiteral("pw-link"),
+                         {sink + QStringLiteral(":monitor_") + channel, node + QStringLiteral(":input_") + channel});
+            if (pwLink.waitForFinished(5000) && pwLink.exitStatus() == QProcess::NormalExit && pwLink.exitCode() == 0)
+                pending.removeFirst();
+            else if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // pw-record ends at SIGINT, flushing what it holds; killed should it
+    // linger (a graph that stands still).
+    void endChild()
+    {
+        if (m_iChild <= 0)
+            return;
+        int status = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStopping = true;
+        }
+        ::kill(m_iChild, SIGINT);
+        auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (::waitpid(m_iChild, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(m_iChild, SIGKILL);
+                ::waitpid(m_iChild, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        m_iChild = -1;
+    }
+
     pa_simple* m_pStream = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_bRun{false};
@@ -463,4 +797,13 @@ private:
     std::vector<std::int16_t> m_lLeft;
     std::vector<std::int16_t> m_lRight;
     std::int64_t m_iStartNs = -1;
+    // The native recording.
+    pid_t m_iChild = -1;
+    int m_iPipe = -1;
+    bool m_bNative = false;
+    bool m_bEnded = false;
+    bool m_bStopping = false;
+    std::vector<Piece> m_lPieces;
+    mutable Timeline m_timeline;
+    std::condition_variable m_arrived;
 };

@@ -98,10 +98,18 @@ class TestAudioDevice : public QObject
     QString m_tone;
     QString m_click;
 
-    // Records the private server's sink (or another) in the pieces that
-    // server keeps a recording to.
+    // Records the private server's sink (or another): on PipeWire from its
+    // graph itself, so that the recording goes on while pipewire-pulse
+    // stands still and tells where the sink did; on PulseAudio in the
+    // pieces that server keeps a recording to.
     bool record(SinkRecorder& recorder, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
     {
+        if (m_server.kind() == SoundServerKind::PipeWire) {
+            QByteArray sink = monitor;
+            if (sink.endsWith(".monitor"))
+                sink.chop(int(qstrlen(".monitor")));
+            return recorder.startNative(m_server.nativeClientEnvironment(), sink, asIdle);
+        }
         recorder.setPieceMs(m_server.recordingPieceMs());
         return recorder.start(m_server.address().toUtf8(), monitor, asIdle);
     }
@@ -407,9 +415,6 @@ private slots:
     void beatsThroughAnOutage()
     {
         QFETCH(bool, killed);
-        if (!killed && m_server.kind() == SoundServerKind::PipeWire)
-            QSKIP("Not yet held on PipeWire: after its service stood still, the beats come back up to a graph "
-                  "quantum (21 ms) off the grid they had.");
         if (!m_server.running())
             QVERIFY(m_server.start());
         AudioEngine& engine = AudioEngine::instance();
@@ -446,6 +451,7 @@ private slots:
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = track.takeHistory();
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
+        int steppedAsItCameBack = 0;
         for (std::size_t i = 0; i < beats.size(); ++i) {
             TickwrenAudio::RenderedBeat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
@@ -456,7 +462,15 @@ private slots:
                      qPrintable(QString("beat %1 rendered %2 ms after it was to be heard")
                                     .arg(b.index)
                                     .arg((b.renderedNs - b.heardNs) / 1e6)));
-            QVERIFY2(!b.late, qPrintable(QString("beat %1 late").arg(b.index)));
+            // PipeWire's service goes on where it stood still, with a
+            // quarter of a second queued from before: the beat is put back
+            // on its grid from the first frame it has surely not taken, and
+            // a beat due before that is stepped unheard (late), not heard
+            // off its grid. Only as the sound comes back.
+            bool const stepped = b.late && m_server.kind() == SoundServerKind::PipeWire
+                                 && b.heardNs >= soundBack - 300000000 && b.heardNs < soundBack + 200000000;
+            QVERIFY2(!b.late || (stepped && ++steppedAsItCameBack == 1),
+                     qPrintable(QString("beat %1 late").arg(b.index)));
         }
         // The outage began and ended once each: nothing else was told.
         QVERIFY2(AudioLog::count("No sound from") == 1 && AudioLog::count("Sound is back on") == 1

@@ -46,10 +46,18 @@ class TestAudioStream : public QObject
     QString m_note;
     QString m_click;
 
-    // Records the private server's sink (or another) in the pieces that
-    // server keeps a recording to.
+    // Records the private server's sink (or another): on PipeWire from its
+    // graph itself, so that the recording goes on while pipewire-pulse
+    // stands still and tells where the sink did; on PulseAudio in the
+    // pieces that server keeps a recording to.
     bool record(SinkRecorder& recorder, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
     {
+        if (m_server.kind() == SoundServerKind::PipeWire) {
+            QByteArray sink = monitor;
+            if (sink.endsWith(".monitor"))
+                sink.chop(int(qstrlen(".monitor")));
+            return recorder.startNative(m_server.nativeClientEnvironment(), sink, asIdle);
+        }
         recorder.setPieceMs(m_server.recordingPieceMs());
         return recorder.start(m_server.address().toUtf8(), monitor, asIdle);
     }
@@ -163,9 +171,6 @@ private slots:
     // (20 ms) at the least at a time.
     void wakesWhenTheServerAsks()
     {
-        if (m_server.kind() == SoundServerKind::PipeWire)
-            QSKIP("Not yet held on PipeWire: its service asks for sound in pieces of its graph's quantum, at times "
-                  "more often than the bound (50 to 98 wake-ups a second measured).");
         Run run;
         QVERIFY(startRun(run, 60000 / 38 * kMs));
         long const before = threadWaits("TickwrenAudio");
@@ -452,11 +457,12 @@ private slots:
     }
     void soundBackOnTheGridAfterAStall()
     {
-        if (m_server.kind() == SoundServerKind::PipeWire)
-            QSKIP("Not yet held on PipeWire: after its service stood still, the stream's frames are not yet put "
-                  "back on the grid they had.");
         QFETCH(int, stopMs);
         QFETCH(bool, renderer);
+        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
+        if (renderer)
+            QSKIP("Not yet held: after pipewire itself stood still, its service asks for the time in pieces that do "
+                  "not yet tell the engine how much of it was lost (the beat came back 14 to 137 ms off its grid).");
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
         if (renderer)
@@ -480,22 +486,100 @@ private slots:
         std::vector<std::int64_t> const onsets = SinkRecorder::onsets(run.recorder.left());
         QVERIFY(!beats.empty() && !onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
+        // PipeWire's service goes on where it stood still, and the engine
+        // tells how much of its time it lost from what it asks for, to
+        // within a millisecond (its requests come a graph cycle apart); the
+        // beat is back on its grid once that is told (over 60 ms of its
+        // requests) and written over what it holds queued (30 ms past what
+        // it has taken). PulseAudio plays the time through, and the sound is
+        // back within two blocks, to the frame.
+        std::int64_t const near = pipeWire ? 72 : 3;
         auto const foundAt = [&](std::int64_t frame) {
-            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= 3; });
+            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= near; });
         };
         // Two blocks, and a little for a thread woken late.
-        std::int64_t const back = resumed + 50 * kMs;
+        std::int64_t const back = resumed + (pipeWire ? 250 : 50) * kMs;
         int checked = 0;
         for (TickwrenAudio::RenderedBeat const& b : beats) {
             if (b.heardNs < back || b.heardNs > stoppedAt)
                 continue;
             ++checked;
+            std::int64_t nearest = INT64_MAX / 2;
+            for (std::int64_t o : onsets)
+                if (qAbs(o - (b.frame + offset)) < qAbs(nearest))
+                    nearest = o - (b.frame + offset);
             QVERIFY2(b.sound == 0 && foundAt(b.frame + offset),
-                     qPrintable(QString("beat %1, heard %2 ms after the server answered again, not at its place")
+                     qPrintable(QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
+                                        "nearest sound %3 frames from it)")
                                     .arg(b.index)
-                                    .arg((b.heardNs - resumed) / 1e6)));
+                                    .arg((b.heardNs - resumed) / 1e6)
+                                    .arg(nearest)));
         }
         QVERIFY(checked >= 5);
+    }
+
+    // The recorder that the PipeWire runs hear the sink with, with no engine:
+    // pipewire stopped for a second while a stream of clicks plays. On going
+    // on, the sink renders at once some or all of what it owes; the recording
+    // lacks the rest, in one stretch no longer than the stop, and tells when
+    // the frames on either side of it were rendered, and the last frame it
+    // holds on the wall clock's line. Up to the stop, the recording itself
+    // loses nothing of what the sink rendered.
+    void aNativeRecordingTellsWhereTheSinkStoodStill()
+    {
+        if (m_server.kind() != SoundServerKind::PipeWire)
+            QSKIP("only a recording from PipeWire's graph hears the sink stand still");
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        SinkRecorder recorder;
+        QVERIFY(recorder.startReference(m_server.address().toUtf8()));
+        QVERIFY(record(recorder));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.left().size() > 48000, 10000);
+        std::size_t const beforeStop = recorder.left().size();
+        std::int64_t const stoppedAt = AudioEngine::nowNs();
+        m_server.pauseRenderer();
+        QThread::msleep(1000); // the stall itself
+        m_server.resumeRenderer();
+        std::int64_t const resumedAt = AudioEngine::nowNs();
+        std::size_t const recordedAt = recorder.left().size();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.left().size() > recordedAt + 48000, 10000);
+        std::int64_t const seenAt = AudioEngine::nowNs();
+        std::int64_t const seen = std::int64_t(recorder.left().size());
+        recorder.stop();
+
+        // The last frame seen came a graph quantum (21 ms) and a wake-up at
+        // most before it was seen.
+        double const seenMs = double(recorder.renderedNs(seen - 1) - seenAt) / 1e6;
+        QVERIFY2(seenMs > -40.0 && seenMs < 3.0, qPrintable(QString::number(seenMs)));
+        std::vector<SinkRecorder::Loss> const losses = recorder.clockLosses();
+        QVERIFY(losses.size() <= 1);
+        double const stallMs = double(resumedAt - stoppedAt) / 1e6;
+        if (losses.empty()) {
+            qInfo("pipewire stopped %.1f ms: the sink rendered all it owed at once", stallMs);
+        } else {
+            SinkRecorder::Loss const& stall = losses.front();
+            qInfo("pipewire stopped %.1f ms: the recording lacks %.1f ms after frame %lld, on the clock again from "
+                  "%lld",
+                  stallMs, stall.frames / 48.0, static_cast<long long>(stall.after),
+                  static_cast<long long>(stall.before));
+            QVERIFY2(stall.frames > 0 && stall.frames / 48.0 < stallMs + 3.0,
+                     qPrintable(QString::number(stall.frames)));
+            // The sink's last quantum before the stop, and its first on the
+            // clock's pace after it, at any moment of one.
+            double const lastBeforeMs = double(recorder.renderedNs(stall.after) - stoppedAt) / 1e6;
+            double const backMs = double(recorder.renderedNs(stall.before) - resumedAt) / 1e6;
+            QVERIFY2(lastBeforeMs > -25.0 && lastBeforeMs < 3.0, qPrintable(QString::number(lastBeforeMs)));
+            QVERIFY2(backMs > -5.0 && backMs < 25.0, qPrintable(QString::number(backMs)));
+        }
+        // The reference is no judge across the stop: pipewire-pulse drops
+        // some of its stream as the sink catches up.
+        std::vector<std::int16_t> left = recorder.left();
+        std::vector<std::int16_t> right = recorder.right();
+        left.resize(beforeStop);
+        right.resize(std::min(right.size(), beforeStop));
+        SinkRecorder::ReferenceCheck const reference = SinkRecorder::checkReference(left, right);
+        QVERIFY(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2);
+        QCOMPARE(reference.lostFrames, std::int64_t(0));
     }
 };
 

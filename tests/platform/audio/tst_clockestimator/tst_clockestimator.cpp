@@ -42,9 +42,11 @@ struct Output
 };
 
 // Runs the estimate from 0 to endNs; calls check(ns, estimate error in frames) after settling.
-void run(Output& output, std::int64_t endNs, std::function<void(std::int64_t, double)> const& check)
+void run(Output& output, std::int64_t endNs, std::function<void(std::int64_t, double)> const& check,
+         bool holding = false)
 {
     ClockEstimator clock(kRate, 0);
+    clock.setHolding(holding);
     for (std::int64_t ns = kBlockNs; ns <= endNs; ns += kBlockNs) {
         std::int64_t const late = output.late();
         TickwrenAudio::StreamClock const& c = clock.observe(ns, output.renderedBy(ns, late));
@@ -134,6 +136,37 @@ private slots:
         QVERIFY2(settledAt - stepNs <= settledWithinNs,
                  qPrintable(QString("after %1 ms").arg((settledAt - stepNs) / kMs)));
         QVERIFY2(std::fabs(moved - afterOneSecond) <= 1.0, qPrintable(QString("moved %1 frames").arg(moved)));
+    }
+
+    // On a server that does not keep a stalled stream's time, a step beyond
+    // a few milliseconds is the server's time lost or gained, which the mix
+    // is moved on to: the estimate holds. A step of more than kFollowSeconds
+    // is another output's latency, followed at once.
+    void holdsTheServersOwnTime_data()
+    {
+        QTest::addColumn<double>("stepMs");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("10 ms back") << -10.0 << false;
+        QTest::newRow("10 ms ahead") << 10.0 << false;
+        QTest::newRow("2 ms ahead, drift") << 2.0 << true;
+        QTest::newRow("80 ms ahead, another output") << 80.0 << true;
+        QTest::newRow("80 ms back, another output") << -80.0 << true;
+    }
+    void holdsTheServersOwnTime()
+    {
+        QFETCH(double, stepMs);
+        QFETCH(bool, followed);
+        double const step = stepMs * kRate / 1000.0;
+        std::int64_t const stepNs = 3000 * kMs;
+        Output output;
+        output.trueOffset = [=](std::int64_t ns) { return ns < stepNs ? 0.0 : step; };
+        double last = 0.0;
+        run(
+            output, 6000 * kMs, [&](std::int64_t ns, double error) { last = error + (ns < stepNs ? 0.0 : step); },
+            true);
+        // Where the estimate ended: moved with the step, or where it was.
+        QVERIFY2(std::fabs(last - (followed ? step : 0.0)) <= 1.0,
+                 qPrintable(QString("the estimate moved %1 frames for a step of %2").arg(last).arg(step)));
     }
 };
 

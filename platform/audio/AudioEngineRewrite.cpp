@@ -1,0 +1,164 @@
+// What the stream holds queued, written over: a device's stream keeps a
+// quarter of a second of the mix queued ahead of what its server plays, so
+// that it never runs dry. A player's change is written into it from the first
+// frame the server has not taken (rewindDevice), and so is a mix moved on to
+// the server's own time when the server lost or gained some (moveMixOn).
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioEngine_p.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace TickwrenAudio {
+
+using namespace EngineTiming;
+
+namespace {
+
+constexpr std::int64_t framesOf(std::int64_t ns)
+{
+    return ns * PulseOutput::kRate / 1000000000;
+}
+
+} // namespace
+
+bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
+{
+    // The server's own timing of the stream tells what it has played: the
+    // mix is rendered again only where it has surely not taken the frames
+    // yet. Without it (not told yet), the change is heard after the queue.
+    std::int64_t const queued = output.queuedFrames();
+    if (queued < 0)
+        return true;
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    std::int64_t end = 0;
+    std::int64_t from = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        end = m_mixer.renderedFramesLocked();
+        std::int64_t const earliest = end - queued + kRewindMarginNs * PulseOutput::kRate / 1000000000;
+        // From the block the change falls in, where the server has not taken it yet.
+        std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
+        from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
+        if (first < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from)) {
+            qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end << "first"
+                             << first;
+            return true;
+        }
+    }
+    std::int64_t const frames = end - from;
+    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
+    m_deviceMix.resize(std::size_t(kBlock) * 2);
+    m_rewritePcm.resize(std::size_t(frames) * PulseOutput::kChannels);
+    for (std::int64_t done = 0; done < frames; done += kBlock) {
+        renderBlock(m_deviceMix.data(), kBlock);
+        AudioMixer::convert(m_deviceMix.data(), kBlock, format,
+                            reinterpret_cast<char*>(m_rewritePcm.data() + done * PulseOutput::kChannels));
+    }
+    // The server played on while the frames were rendered (a loaded
+    // machine): the first of them it may have taken by now keep what they
+    // had, and the change is heard from the next block on.
+    std::int64_t const queuedNow = output.queuedFrames();
+    std::int64_t const taken =
+        queuedNow < 0
+            ? 0
+            : std::max<std::int64_t>(0, end - queuedNow + kRewindMarginNs * PulseOutput::kRate / 1000000000 - from);
+    std::int64_t const kept = std::min(frames, (taken + kBlock - 1) / kBlock * kBlock);
+    if (kept >= frames)
+        return true;
+    return output.rewrite(m_rewritePcm.data() + kept * PulseOutput::kChannels, int(frames - kept));
+}
+
+bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd)
+{
+    // The server stood still and went on where it was (or took more than its
+    // time): every frame it holds and every frame after them would be heard
+    // `frames` later (sooner) than their place says. The mix moves on by as
+    // much, from the first frame of the queue the server has surely not
+    // taken: the frames it lost are skipped (their beats stepped, unheard),
+    // or the time it gained is filled with silence, and the queue from there
+    // on is written over with the mix as it now falls.
+    // By what the server asked for: its timing of the stream is not kept up
+    // to date through a stall.
+    std::int64_t const unread = output.unreadFrames();
+    if (unread < 0)
+        return true;
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
+    std::int64_t const margin = framesOf(kMoveMarginNs);
+    std::int64_t silence = 0;  // frames of silence written first
+    std::int64_t skipped = 0;  // frames rendered and not written
+    std::int64_t rendered = 0; // frames rendered and written after the silence
+    {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        std::int64_t const renderedEnd = m_mixer.renderedFramesLocked();
+        std::int64_t const end = atEnd >= 0 ? atEnd : renderedEnd;
+        // The mix's frame that the first stream frame written over carries,
+        // as it falls now; the stream's frames are `end - written` apart from
+        // the mix's before the move.
+        std::int64_t const newEnd = end + frames;
+        std::int64_t const overFrom = end - unread + margin; // before the move
+        if (overFrom >= end) {
+            // Nothing queued can be written over: the mix only moves on.
+            skipped = std::max<std::int64_t>(0, newEnd - renderedEnd);
+        } else {
+            std::int64_t const wanted = overFrom + frames;
+            // Lost time: from the frame the stream's first frame written
+            // over now carries. Gained time: from the frame it carried, after
+            // the silence that fills the time gained.
+            std::int64_t const from =
+                wanted < renderedEnd ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom)) : -1;
+            if (wanted >= renderedEnd) {
+                // Beyond what was rendered: the frames between are skipped.
+                skipped = wanted - renderedEnd;
+                rendered = newEnd - wanted;
+            } else if (end != renderedEnd) {
+                // Rendered since by the silent clock, which keeps nothing to
+                // render again: the stream's last frames get what follows,
+                // and silence goes before them.
+                rendered = std::max<std::int64_t>(0, newEnd - renderedEnd);
+                silence = (end - overFrom) - rendered;
+            } else if (from >= 0 && from < newEnd && m_mixer.rewindLocked(from)) {
+                // Rendered again from the first frame kept at or after it;
+                // the stream's frames before it become silence.
+                rendered = newEnd - from;
+                silence = std::max<std::int64_t>(0, (end - overFrom) - rendered);
+            } else {
+                qCDebug(lcAudio) << "Cannot move the mix on by" << frames << "frames";
+                return true;
+            }
+        }
+    }
+    // The skipped frames are rendered as the silent clock renders, every
+    // beat in them stepped and unheard.
+    if (skipped > 0) {
+        std::vector<float> scratch(std::size_t(2048) * 2);
+        std::int64_t lossLead = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mixer.mutex());
+            lossLead = m_mixer.lossLeadNsLocked();
+            m_mixer.setLossLeadNsLocked(INT64_MAX / 4);
+        }
+        for (std::int64_t left = skipped; left > 0;) {
+            int const n = int(std::min<std::int64_t>(left, 2048));
+            renderBlock(scratch.data(), n);
+            left -= n;
+        }
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        m_mixer.setLossLeadNsLocked(lossLead);
+    }
+    std::int64_t const total = silence + rendered;
+    if (total <= 0)
+        return true;
+    m_rewritePcm.assign(std::size_t(total) * PulseOutput::kChannels, 0);
+    m_deviceMix.resize(std::size_t(kBlock) * 2);
+    for (std::int64_t done = 0; done < rendered; done += kBlock) {
+        int const n = int(std::min<std::int64_t>(kBlock, rendered - done));
+        renderBlock(m_deviceMix.data(), n);
+        AudioMixer::convert(m_deviceMix.data(), n, format,
+                            reinterpret_cast<char*>(m_rewritePcm.data() + (silence + done) * PulseOutput::kChannels));
+    }
+    return output.rewrite(m_rewritePcm.data(), int(total));
+}
+
+} // namespace TickwrenAudio

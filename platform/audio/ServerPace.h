@@ -1,0 +1,77 @@
+#pragma once
+// Whether the sound server keeps its time: what it has asked for by each
+// moment, against the stream's clock. A server asks for as much sound as it
+// has taken, so the frames given to it by a moment lie on one line of the
+// stream's clock, up to the wait of the engine's thread (below the line, never
+// above it). A server that stood still (stopped, hung, or one graph cycle
+// missed on a loaded machine) and then goes on where it was has lost that
+// time: every frame after it would be heard that much later, and the beat
+// would move off its grid. PulseAudio plays such a time as silence and asks
+// for it; PipeWire's PulseAudio service does not. The mix then moves on by
+// what was lost (AudioEngine::moveMixOn), so that the frames given next lie on
+// the line again, and the beat keeps its grid on the server's clock. A server
+// that takes a little more than its time for a while (it asks ahead after
+// such a stall) gets as much silence, for the same reason.
+//
+// The line is the stream's clock the engine keeps (ClockEstimator), which
+// follows a sound card's slow drift, and a jump of more than
+// ClockEstimator::kFollowSeconds (a sink that keeps more of the stream
+// queued: another output): such a change is the clock's, and nothing is
+// corrected for it.
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/ClockEstimator.h"
+
+#include <cstdint>
+
+namespace TickwrenAudio {
+
+class ServerPace
+{
+public:
+    explicit ServerPace(int rate = 48000);
+
+    // Forgets what was seen (a new stream, or one taken back).
+    void reset();
+    // After the server's request was filled at `ns`: `givenEnd` is the end of
+    // the mix given to the server by then, `clock` the stream's clock as it
+    // stands. Returns the frames the mix must move on by: positive, the
+    // server lost that much time (the mix skips it); negative, it took that
+    // much more (the mix gets as much silence); 0 while it keeps its time.
+    std::int64_t observe(StreamClock const& clock, std::int64_t ns, std::int64_t givenEnd);
+    // The last request lay far below the line (the server stood still):
+    // each request is best taken as soon as it comes, until it is judged.
+    bool watching() const { return m_bOff; }
+
+    // Off the line by less than this, the server keeps its time (the
+    // engine's thread woken a little late, a sound card's drift, which the
+    // clock follows); the clock holds beyond it.
+    static constexpr std::int64_t kToleranceNs = std::int64_t(ClockEstimator::kHoldSeconds * 1e9);
+    // Every request off by more than this for kQuickNs: the server stood
+    // still, and the beat is put back on its grid at once.
+    static constexpr std::int64_t kStoodStillNs = 40000000;
+    static constexpr std::int64_t kQuickNs = 60000000;
+    // Less than that (a graph cycle missed): judged over this long, so that
+    // the highest of the requests shows the line however late some
+    // wake-ups, and acted on when two such stretches in a row agree.
+    static constexpr std::int64_t kSteadyNs = 300000000;
+    // No request for this long: the server (or the engine's thread) stood
+    // still; what it asks for after that is judged afresh.
+    static constexpr std::int64_t kGapNs = 50000000;
+
+private:
+    int m_iRate;
+    // The requests since m_iSinceNs: the nearest to the line from below
+    // (the highest) and from above (the lowest).
+    std::int64_t m_iSinceNs = -1;
+    std::int64_t m_iLastNs = -1;
+    double m_fHighest = 0.0;
+    double m_fLowest = 0.0;
+    // What the stretch before saw off the line (0: nothing).
+    std::int64_t m_iSeen = 0;
+    bool m_bOff = false;
+    // The last move was after a stall.
+    bool m_bAfterStall = false;
+};
+
+} // namespace TickwrenAudio

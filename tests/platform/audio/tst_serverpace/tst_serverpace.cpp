@@ -1,0 +1,116 @@
+// Whether a sound server keeps its time, told from what it asks for: a
+// simulated server that takes a graph quantum every 21.3 ms and asks for as
+// much, answered by a thread that wakes up to a few milliseconds late. One
+// that stands still and goes on where it was, misses a cycle, or takes more
+// than its time is put back on its line by the mix moving on by as much, to
+// within a millisecond; one that keeps its time is never moved, however late
+// the wake-ups.
+#include "platform/audio/ServerPace.h"
+
+#include <QtTest>
+
+#include <random>
+
+using TickwrenAudio::ServerPace;
+using TickwrenAudio::StreamClock;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr std::int64_t kMs = 1000000;
+constexpr std::int64_t kQuantumFrames = 1024;
+constexpr std::int64_t kBufferFrames = 12000;
+
+} // namespace
+
+class TestServerPace : public QObject
+{
+    Q_OBJECT
+private slots:
+    // `changeFrames`: what the server loses at 5 s (negative: takes more);
+    // `stillMs`: how long it asks for nothing then.
+    void putsTheMixBackOnTheServersTime_data()
+    {
+        QTest::addColumn<std::int64_t>("changeFrames");
+        QTest::addColumn<int>("stillMs");
+        QTest::addColumn<int>("lateMaxUs");
+        QTest::addColumn<std::int64_t>("withinNs");
+        QTest::newRow("keeps its time, prompt wake-ups") << std::int64_t(0) << 0 << 200 << std::int64_t(0);
+        QTest::newRow("keeps its time, wake-ups up to 3 ms late") << std::int64_t(0) << 0 << 3000 << std::int64_t(0);
+        QTest::newRow("one graph cycle missed") << kQuantumFrames << 0 << 3000 << 3 * ServerPace::kSteadyNs;
+        // Judged at once from the few requests after it: to within a
+        // millisecond where the engine's thread wakes promptly, as a
+        // real-time thread does.
+        QTest::newRow("stood still 0.3 s") << std::int64_t(14400) << 300 << 500 << ServerPace::kQuickNs + 50 * kMs;
+        QTest::newRow("stood still 3 s") << std::int64_t(144000) << 3000 << 500 << ServerPace::kQuickNs + 50 * kMs;
+        QTest::newRow("took 10 ms more") << std::int64_t(-480) << 0 << 200 << 3 * ServerPace::kSteadyNs;
+    }
+    void putsTheMixBackOnTheServersTime()
+    {
+        QFETCH(std::int64_t, changeFrames);
+        QFETCH(int, stillMs);
+        QFETCH(int, lateMaxUs);
+        QFETCH(std::int64_t, withinNs);
+        StreamClock clock;
+        clock.valid = true;
+        clock.rate = kRate;
+        clock.offsetFrames = double(kBufferFrames);
+        ServerPace pace(kRate);
+        std::mt19937 random(11);
+        std::uniform_int_distribution<std::int64_t> late(0, std::int64_t(lateMaxUs) * 1000);
+        std::int64_t const changeAt = 5000 * kMs;
+        std::int64_t moved = 0;
+        std::int64_t lastMoveNs = -1;
+        int moves = 0;
+        // The server's cycles: it takes a quantum at each and asks for it.
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 20000 * kMs)
+                break;
+            bool const after = cycleNs >= changeAt;
+            if (after && cycleNs < changeAt + stillMs * kMs)
+                continue; // standing still: no request
+            // What it has taken by this cycle, on its own count: behind the
+            // steady clock by what it lost.
+            std::int64_t const taken = cycle * kQuantumFrames - (after ? changeFrames : 0);
+            std::int64_t const ns = cycleNs + late(random);
+            std::int64_t const move = pace.observe(clock, ns, taken + kBufferFrames + moved);
+            if (move != 0) {
+                moved += move;
+                lastMoveNs = ns;
+                ++moves;
+            }
+        }
+        if (changeFrames == 0) {
+            QVERIFY2(moves == 0, qPrintable(QString("moved %1 times, by %2 frames in all").arg(moves).arg(moved)));
+            return;
+        }
+        QVERIFY2(qAbs(moved - changeFrames) <= kRate / 1000,
+                 qPrintable(QString("moved by %1 frames where %2 were lost").arg(moved).arg(changeFrames)));
+        QVERIFY2(lastMoveNs - (changeAt + stillMs * kMs) <= withinNs,
+                 qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - changeAt) / 1e6)));
+        QVERIFY(moves <= 2);
+    }
+
+    // A server whose requests come late for a while (its main thread held up
+    // on a loaded machine) while it keeps its time is not moved.
+    void requestsHeldUpForAWhile()
+    {
+        StreamClock clock;
+        clock.valid = true;
+        clock.rate = kRate;
+        clock.offsetFrames = double(kBufferFrames);
+        ServerPace pace(kRate);
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 10000 * kMs)
+                break;
+            bool const heldUp = cycleNs >= 5000 * kMs && cycleNs < 5450 * kMs;
+            std::int64_t const ns = cycleNs + (heldUp ? 8 * kMs : 0);
+            QCOMPARE(pace.observe(clock, ns, cycle * kQuantumFrames + kBufferFrames), std::int64_t(0));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerPace)
+#include "tst_serverpace.moc"
