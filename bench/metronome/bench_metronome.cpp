@@ -891,13 +891,9 @@ int main(int argc, char** argv)
         // Every thread that appears while the recorder starts is its own.
         std::set<int> const before = threadIds();
         bool const native = server.kind() == SoundServerKind::PipeWire;
-        if (native) {
+        if (native)
             reference = recorder.startReference(server.address().toUtf8());
-            recording = recorder.startNative(server.nativeClientEnvironment());
-        } else {
-            recorder.setPieceMs(server.recordingPieceMs());
-            recording = recorder.start(server.address().toUtf8());
-        }
+        recording = recorder.start(server);
         for (int tid : threadIds())
             if (!before.count(tid))
                 recorderThreads.insert(tid);

@@ -115,6 +115,10 @@ private:
     // ahead of the frame being written.
     std::int64_t m_iSilentBehindNs = 0;
     void renderBlock(float* stereo, int frames);
+    // `frames` frames rendered and dropped, in pieces of `scratch`.
+    void renderAway(std::vector<float>& scratch, std::int64_t frames);
+    // `frames` frames rendered as the device's 16-bit stereo into `pcm`.
+    void renderPcm(std::int16_t* pcm, std::int64_t frames);
     // How far rendering is behind the clock it follows (after a stop).
     std::int64_t behindNs();
     // The mix rendered again from the frame a player's change asks for (or

@@ -36,7 +36,7 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
     {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         end = m_mixer.renderedFramesLocked();
-        std::int64_t const earliest = end - queued + kRewindMarginNs * PulseOutput::kRate / 1000000000;
+        std::int64_t const earliest = end - queued + framesOf(kRewindMarginNs);
         // From the block the change falls in, where the server has not taken it yet.
         std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
         from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
@@ -47,22 +47,14 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
         }
     }
     std::int64_t const frames = end - from;
-    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
-    m_deviceMix.resize(std::size_t(kBlock) * 2);
     m_rewritePcm.resize(std::size_t(frames) * PulseOutput::kChannels);
-    for (std::int64_t done = 0; done < frames; done += kBlock) {
-        renderBlock(m_deviceMix.data(), kBlock);
-        AudioMixer::convert(m_deviceMix.data(), kBlock, format,
-                            reinterpret_cast<char*>(m_rewritePcm.data() + done * PulseOutput::kChannels));
-    }
+    renderPcm(m_rewritePcm.data(), frames);
     // The server played on while the frames were rendered (a loaded
     // machine): the first of them it may have taken by now keep what they
     // had, and the change is heard from the next block on.
     std::int64_t const queuedNow = output.queuedFrames();
     std::int64_t const taken =
-        queuedNow < 0
-            ? 0
-            : std::max<std::int64_t>(0, end - queuedNow + kRewindMarginNs * PulseOutput::kRate / 1000000000 - from);
+        queuedNow < 0 ? 0 : std::max<std::int64_t>(0, end - queuedNow + framesOf(kRewindMarginNs) - from);
     std::int64_t const kept = std::min(frames, (taken + kBlock - 1) / kBlock * kBlock);
     if (kept >= frames)
         return true;
@@ -83,8 +75,6 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     std::int64_t const unread = output.unreadFrames();
     if (unread < 0)
         return true;
-    constexpr int kBlock = PulseOutput::kBlockFrames;
-    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
     std::int64_t const margin = framesOf(kMoveMarginNs);
     std::int64_t silence = 0;  // frames of silence written first
     std::int64_t skipped = 0;  // frames rendered and not written
@@ -106,8 +96,9 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
             // Lost time: from the frame the stream's first frame written
             // over now carries. Gained time: from the frame it carried, after
             // the silence that fills the time gained.
-            std::int64_t const from =
-                wanted < renderedEnd ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom)) : -1;
+            std::int64_t const from = end == renderedEnd && wanted < renderedEnd
+                                          ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom))
+                                          : -1;
             if (wanted >= renderedEnd) {
                 // Beyond what was rendered: the frames between are skipped.
                 skipped = wanted - renderedEnd;
@@ -132,18 +123,14 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     // The skipped frames are rendered as the silent clock renders, every
     // beat in them stepped and unheard.
     if (skipped > 0) {
-        std::vector<float> scratch(std::size_t(2048) * 2);
         std::int64_t lossLead = 0;
         {
             std::lock_guard<std::mutex> lock(m_mixer.mutex());
             lossLead = m_mixer.lossLeadNsLocked();
             m_mixer.setLossLeadNsLocked(INT64_MAX / 4);
         }
-        for (std::int64_t left = skipped; left > 0;) {
-            int const n = int(std::min<std::int64_t>(left, 2048));
-            renderBlock(scratch.data(), n);
-            left -= n;
-        }
+        std::vector<float> scratch;
+        renderAway(scratch, skipped);
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         m_mixer.setLossLeadNsLocked(lossLead);
     }
@@ -151,13 +138,7 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     if (total <= 0)
         return true;
     m_rewritePcm.assign(std::size_t(total) * PulseOutput::kChannels, 0);
-    m_deviceMix.resize(std::size_t(kBlock) * 2);
-    for (std::int64_t done = 0; done < rendered; done += kBlock) {
-        int const n = int(std::min<std::int64_t>(kBlock, rendered - done));
-        renderBlock(m_deviceMix.data(), n);
-        AudioMixer::convert(m_deviceMix.data(), n, format,
-                            reinterpret_cast<char*>(m_rewritePcm.data() + (silence + done) * PulseOutput::kChannels));
-    }
+    renderPcm(m_rewritePcm.data() + silence * PulseOutput::kChannels, rendered);
     return output.rewrite(m_rewritePcm.data(), int(total));
 }
 

@@ -54,11 +54,29 @@ void AudioEngine::renderSilently(std::vector<float>& scratch, std::int64_t behin
         startSilentClock(nullptr);
         return;
     }
-    for (std::int64_t left = due; left > 0;) {
+    renderAway(scratch, due);
+}
+
+void AudioEngine::renderAway(std::vector<float>& scratch, std::int64_t frames)
+{
+    for (std::int64_t left = frames; left > 0;) {
         int const n = int(std::min<std::int64_t>(left, 2048));
         scratch.resize(std::size_t(n) * 2);
         renderBlock(scratch.data(), n);
         left -= n;
+    }
+}
+
+void AudioEngine::renderPcm(std::int16_t* pcm, std::int64_t frames)
+{
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
+    m_deviceMix.resize(std::size_t(kBlock) * 2);
+    for (std::int64_t done = 0; done < frames; done += kBlock) {
+        int const n = int(std::min<std::int64_t>(kBlock, frames - done));
+        renderBlock(m_deviceMix.data(), n);
+        AudioMixer::convert(m_deviceMix.data(), n, format,
+                            reinterpret_cast<char*>(pcm + done * PulseOutput::kChannels));
     }
 }
 

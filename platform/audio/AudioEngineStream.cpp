@@ -80,8 +80,6 @@ void AudioEngine::resumeDevice()
 bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
 {
     constexpr int kBlock = PulseOutput::kBlockFrames;
-    OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
-    m_deviceMix.resize(std::size_t(kBlock) * 2);
     m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
     // As many blocks as the server has room for, so that the engine wakes
     // once for each of its requests.
@@ -119,8 +117,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                 m_bCatchingUp = false;
             m_mixer.setLossLeadNsLocked(m_bCatchingUp ? kCatchUpLossLeadNs : kLossLeadNs);
         }
-        renderBlock(m_deviceMix.data(), kBlock);
-        AudioMixer::convert(m_deviceMix.data(), kBlock, format, reinterpret_cast<char*>(m_devicePcm.data()));
+        renderPcm(m_devicePcm.data(), kBlock);
         if (!output.write(m_devicePcm.data(), kBlock))
             return false;
         wrote = true;

@@ -21,6 +21,8 @@
 // wall clock the sink did not render (pipewire stood still) shows as the
 // recording falling behind the clock (clockLosses()).
 
+#include "TestSupport/PrivateSoundServer.h"
+
 #include <pulse/simple.h>
 
 #include <QByteArray>
@@ -101,6 +103,23 @@ public:
             }
         });
         return true;
+    }
+
+    // Records `monitor` of a private server as the sound tests hear it: on
+    // PipeWire from its graph itself (startNative), so that the recording
+    // goes on while pipewire-pulse stands still and tells where the sink
+    // did; on PulseAudio through the server, in the pieces it keeps a
+    // recording to.
+    bool start(PrivateSoundServer const& server, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
+    {
+        if (server.kind() == SoundServerKind::PipeWire) {
+            QByteArray sink = monitor;
+            if (sink.endsWith(".monitor"))
+                sink.chop(int(qstrlen(".monitor")));
+            return startNative(server.nativeClientEnvironment(), sink, asIdle);
+        }
+        setPieceMs(server.recordingPieceMs());
+        return start(server.address().toUtf8(), monitor, asIdle);
     }
 
     // The length of the pieces a native recording asks the graph for, which

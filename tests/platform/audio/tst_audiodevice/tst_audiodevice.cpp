@@ -98,22 +98,6 @@ class TestAudioDevice : public QObject
     QString m_tone;
     QString m_click;
 
-    // Records the private server's sink (or another): on PipeWire from its
-    // graph itself, so that the recording goes on while pipewire-pulse
-    // stands still and tells where the sink did; on PulseAudio in the
-    // pieces that server keeps a recording to.
-    bool record(SinkRecorder& recorder, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
-    {
-        if (m_server.kind() == SoundServerKind::PipeWire) {
-            QByteArray sink = monitor;
-            if (sink.endsWith(".monitor"))
-                sink.chop(int(qstrlen(".monitor")));
-            return recorder.startNative(m_server.nativeClientEnvironment(), sink, asIdle);
-        }
-        recorder.setPieceMs(m_server.recordingPieceMs());
-        return recorder.start(m_server.address().toUtf8(), monitor, asIdle);
-    }
-
     // Plays the sound to its end, again and again, until one has gone to
     // the device; false when none has within `timeoutMs`.
     static bool reachesDevice(AudioVoice& voice, int timeoutMs)
@@ -204,7 +188,7 @@ private slots:
     {
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
 
@@ -258,7 +242,7 @@ private slots:
         QFETCH(int, beats);
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         // Closes the stream and opens a new one, whose clock is still settling
         // when the beats begin (beats due before a stream takes sound are
         // kept by the silent clock, unheard).
@@ -367,7 +351,7 @@ private slots:
     {
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
@@ -421,7 +405,7 @@ private slots:
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         SinkRecorder recorder;
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
         track.setVolume(1.0f);
         track.setHistory(true);
@@ -507,7 +491,7 @@ private slots:
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
         SinkRecorder recorder;
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -46,22 +46,6 @@ class TestAudioStream : public QObject
     QString m_note;
     QString m_click;
 
-    // Records the private server's sink (or another): on PipeWire from its
-    // graph itself, so that the recording goes on while pipewire-pulse
-    // stands still and tells where the sink did; on PulseAudio in the
-    // pieces that server keeps a recording to.
-    bool record(SinkRecorder& recorder, QByteArray const& monitor = "discard.monitor", bool asIdle = false)
-    {
-        if (m_server.kind() == SoundServerKind::PipeWire) {
-            QByteArray sink = monitor;
-            if (sink.endsWith(".monitor"))
-                sink.chop(int(qstrlen(".monitor")));
-            return recorder.startNative(m_server.nativeClientEnvironment(), sink, asIdle);
-        }
-        recorder.setPieceMs(m_server.recordingPieceMs());
-        return recorder.start(m_server.address().toUtf8(), monitor, asIdle);
-    }
-
     // A track of clicks at `intervalNs` on the private server, with the
     // engine's record of every beat, and the recording of the sink.
     struct Run
@@ -86,7 +70,7 @@ class TestAudioStream : public QObject
                 },
                 10000))
             return false;
-        if (!record(run.recorder))
+        if (!run.recorder.start(m_server))
             return false;
         run.track = std::make_unique<TickwrenAudio::BeatTrack>(QStringList{m_click}, std::make_unique<Clicks>());
         run.track->setVolume(1.0f);
@@ -216,7 +200,7 @@ private slots:
         Run run;
         bool const started = startRun(run, 288 * kMs);
         SinkRecorder headphones;
-        bool const recording = started && record(headphones, "headphones.monitor", idle);
+        bool const recording = started && headphones.start(m_server, "headphones.monitor", idle);
         QByteArray inputs;
         bool const listed =
             recording
@@ -349,7 +333,7 @@ private slots:
             10000));
         SinkRecorder recorder;
         QVERIFY(recorder.startReference(m_server.address().toUtf8()));
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
         track.setVolume(1.0f);
         track.setHistory(true);
@@ -533,7 +517,7 @@ private slots:
             QVERIFY(m_server.start());
         SinkRecorder recorder;
         QVERIFY(recorder.startReference(m_server.address().toUtf8()));
-        QVERIFY(record(recorder));
+        QVERIFY(recorder.start(m_server));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.left().size() > 48000, 10000);
         std::size_t const beforeStop = recorder.left().size();
         std::int64_t const stoppedAt = AudioEngine::nowNs();
