@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <utility>
 
 namespace TickwrenAudio {
@@ -123,10 +122,9 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         wrote = true;
         filledAt = now;
     }
-    if (wrote)
-        m_iFilledAtNs = filledAt;
     if (!wrote)
         return true;
+    m_iFilledAtNs = filledAt;
     measureDeviceDelay(output);
     if (output.keepsStalledTime() || m_bFillSpaced || !estimator.settled(filledAt))
         return true;

@@ -87,9 +87,7 @@ public:
                 int error = 0;
                 if (pa_simple_read(m_pStream, chunk.data(), chunk.size() * 2, &error) < 0)
                     break;
-                std::int64_t const arrivedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                   std::chrono::steady_clock::now().time_since_epoch())
-                                                   .count();
+                std::int64_t const arrivedNs = nowNs();
                 std::lock_guard<std::mutex> lock(m_mutex);
                 for (std::size_t i = 0; i < chunk.size(); i += 2)
                     m_lLeft.push_back(chunk[i]);
