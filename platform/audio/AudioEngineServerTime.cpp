@@ -29,6 +29,11 @@ void AudioEngine::awaitServer(PulseOutput& output, bool written)
                         && ++m_nSpacedFills % kPromptFillEvery != 0;
     m_bFillSpaced = false;
     if (spaced) {
+        // What was just written goes to the server now: libpulse sends it
+        // from its main loop, and held back over the sleep it would be so
+        // much less of a margin, or never reach the server at all before a
+        // stop of the program (the beats in it lost).
+        output.pump(0);
         {
             std::unique_lock<std::mutex> lock(m_mixer.mutex());
             auto const until =

@@ -167,6 +167,7 @@ void AudioEngine::runOutput()
     bool primed = false;
     bool onDevice = false;
     std::int64_t idleSince = -1;
+    std::int64_t turnAt = -1;
     int underflows = 0;
     std::vector<float> scratch;
     std::int64_t const streamFrames = std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000;
@@ -195,6 +196,9 @@ void AudioEngine::runOutput()
             dropOutput();
         }
         std::int64_t const now = nowNs();
+        if (onDevice && turnAt >= 0 && now - turnAt > kEngineStoodStillNs)
+            m_pace.engineStoodStill();
+        turnAt = now;
         {
             std::lock_guard<std::mutex> lock(m_mixer.mutex());
             if (m_mixer.busyLocked() || std::exchange(m_bPrepare, false))

@@ -58,6 +58,10 @@ constexpr std::int64_t kLongestWaitNs = 100 * kMs;
 // PipeWire's usual 1024 frames, so that a request has come by then, and far
 // shorter than what the stream holds queued.
 constexpr std::int64_t kFillEveryNs = 30 * kMs;
+// The engine's thread, which wakes at least every kLongestWaitNs, came back
+// after this long: it stood still itself (the program was stopped), and the
+// stream ran dry meanwhile (ServerPace::engineStoodStill).
+constexpr std::int64_t kEngineStoodStillNs = 2 * kLongestWaitNs;
 // Of the fills spaced so, one in this many is made as the server asks.
 constexpr std::uint64_t kPromptFillEvery = 3;
 // While a stalled stream may come back, the silent clock renders this much

@@ -17,6 +17,13 @@ void ServerPace::reset()
     m_iSeen = 0;
     m_bOff = false;
     m_bAfterStall = false;
+    m_bEngineStill = false;
+}
+
+void ServerPace::engineStoodStill()
+{
+    reset();
+    m_bEngineStill = true;
 }
 
 std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std::int64_t givenEnd)
@@ -37,7 +44,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
     m_bOff = off < -frames(kStoodStillNs);
     std::int64_t const span = ns - m_iSinceNs;
     std::int64_t move = 0;
-    if (m_fHighest < -frames(kStoodStillNs) && span >= kQuickNs) {
+    if (m_fHighest < -frames(kStoodStillNs) && span >= kQuickNs && !m_bEngineStill) {
         // Far below the line every time: the server stood still and went on
         // where it was. A late wake-up only lowers a request, so the highest
         // tells what it lost.
@@ -66,6 +73,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
             move = seen > 0 ? std::min(seen, m_iSeen) : std::max(seen, m_iSeen);
         m_iSeen = move != 0 ? 0 : seen;
         m_bAfterStall = false;
+        m_bEngineStill = false;
     } else {
         return 0;
     }

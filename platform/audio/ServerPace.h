@@ -39,6 +39,12 @@ public:
     // server lost that much time (the mix skips it); negative, it took that
     // much more (the mix gets as much silence); 0 while it keeps its time.
     std::int64_t observe(StreamClock const& clock, std::int64_t ns, std::int64_t givenEnd);
+    // The engine's own thread stood still (the program was stopped): the
+    // server ran dry meanwhile, playing on, and takes up what it is given
+    // again a quantum at a time, its requests far below the line for a
+    // moment though it kept its time. What it asks for from here is judged
+    // over a steady stretch, not taken for a server that stood still.
+    void engineStoodStill();
     // The last request lay far below the line (the server stood still):
     // each request is best taken as soon as it comes, until it is judged.
     bool watching() const { return m_bOff; }
@@ -70,6 +76,8 @@ private:
     // What the stretch before saw off the line (0: nothing).
     std::int64_t m_iSeen = 0;
     bool m_bOff = false;
+    // Since the engine's thread stood still, until a steady stretch is judged.
+    bool m_bEngineStill = false;
     // The last move was after a stall.
     bool m_bAfterStall = false;
 };

@@ -490,7 +490,11 @@ private slots:
         AudioEngine& engine = AudioEngine::instance();
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
+        // The reference beside the player's stream tells where the
+        // recording itself lost audio (PipeWire drops whole pieces of a
+        // recording now and then), which would pass for beats moved.
         SinkRecorder recorder;
+        QVERIFY(recorder.startReference(m_server.address().toUtf8()));
         QVERIFY(recorder.start(m_server));
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -544,11 +548,30 @@ private slots:
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
-        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(recorder.left());
+        std::vector<std::int16_t> const left = recorder.left();
+        SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
+        QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
+                 qPrintable(QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0)));
+        // The onsets in the sink's own count of frames.
+        int uncertain = 0;
+        std::vector<std::int64_t> const onsets =
+            SinkRecorder::sinkFrames(SinkRecorder::onsets(left), reference.losses, &uncertain);
         QVERIFY(!onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
         auto const foundAt = [&](std::int64_t frame) {
             return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= 3; });
+        };
+        // A sink frame the recording lost, or one between the reference
+        // clicks around such a loss, tells nothing of the program.
+        auto const lostByTheRecording = [&](std::int64_t frame) {
+            std::int64_t lostBefore = 0;
+            for (SinkRecorder::Loss const& l : reference.losses) {
+                if (frame - lostBefore > l.after && frame - lostBefore - l.frames < l.before)
+                    return true;
+                if (l.before <= frame - lostBefore)
+                    lostBefore += l.frames;
+            }
+            return false;
         };
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
@@ -558,7 +581,7 @@ private slots:
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
             // A beat the engine sounded is heard whole, at its place (but
             // those still in the stream when the program quit).
-            if (b.sound == 0 && b.heardNs < quitAt)
+            if (b.sound == 0 && b.heardNs < quitAt && !lostByTheRecording(b.frame + offset))
                 QVERIFY2(foundAt(b.frame + offset),
                          qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
                                             "%3 ms after the program continued)")

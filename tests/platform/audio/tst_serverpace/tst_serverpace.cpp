@@ -21,6 +21,16 @@ constexpr std::int64_t kMs = 1000000;
 constexpr std::int64_t kQuantumFrames = 1024;
 constexpr std::int64_t kBufferFrames = 12000;
 
+// The line the simulated server's requests lie on while it keeps its time.
+StreamClock serversLine()
+{
+    StreamClock clock;
+    clock.valid = true;
+    clock.rate = kRate;
+    clock.offsetFrames = double(kBufferFrames);
+    return clock;
+}
+
 } // namespace
 
 class TestServerPace : public QObject
@@ -51,10 +61,7 @@ private slots:
         QFETCH(int, stillMs);
         QFETCH(int, lateMaxUs);
         QFETCH(std::int64_t, withinNs);
-        StreamClock clock;
-        clock.valid = true;
-        clock.rate = kRate;
-        clock.offsetFrames = double(kBufferFrames);
+        StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         std::mt19937 random(11);
         std::uniform_int_distribution<std::int64_t> late(0, std::int64_t(lateMaxUs) * 1000);
@@ -92,14 +99,61 @@ private slots:
         QVERIFY(moves <= 2);
     }
 
+    // The engine's own thread stood still 0.5 s (the program was stopped),
+    // and the server ran dry meanwhile. One that kept its time asks for the
+    // first frames after it a quantum at a time, 85 ms below its line for
+    // four cycles, and is not moved; one that lost the time as well is
+    // moved, over steady stretches.
+    void engineStoodStill_data()
+    {
+        QTest::addColumn<std::int64_t>("lostFrames");
+        QTest::newRow("the server kept its time") << std::int64_t(0);
+        QTest::newRow("the server lost 85 ms too") << std::int64_t(4096);
+    }
+    void engineStoodStill()
+    {
+        QFETCH(std::int64_t, lostFrames);
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        std::int64_t moved = 0;
+        int moves = 0;
+        std::int64_t lastMoveNs = -1;
+        std::int64_t const stoppedAt = 5000 * kMs;
+        std::int64_t const continuedAt = 5500 * kMs;
+        bool told = false;
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 10000 * kMs)
+                break;
+            if (cycleNs >= stoppedAt && cycleNs < continuedAt)
+                continue;
+            if (cycleNs >= continuedAt && !std::exchange(told, true))
+                pace.engineStoodStill();
+            bool const takingUp =
+                cycleNs >= continuedAt && cycle < (continuedAt * kRate / 1000000000) / kQuantumFrames + 5;
+            std::int64_t const behind = cycleNs >= continuedAt ? (takingUp ? 4096 : lostFrames) : 0;
+            std::int64_t const move =
+                pace.observe(clock, cycleNs, cycle * kQuantumFrames - behind + kBufferFrames + moved);
+            if (move != 0) {
+                moved += move;
+                lastMoveNs = cycleNs;
+                ++moves;
+            }
+        }
+        QVERIFY2(moved == lostFrames,
+                 qPrintable(QString("moved by %1 frames where %2 were lost").arg(moved).arg(lostFrames)));
+        QVERIFY(moves <= 1);
+        if (lostFrames != 0)
+            QVERIFY2(
+                lastMoveNs - continuedAt <= 3 * ServerPace::kSteadyNs,
+                qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - continuedAt) / 1e6)));
+    }
+
     // A server whose requests come late for a while (its main thread held up
     // on a loaded machine) while it keeps its time is not moved.
     void requestsHeldUpForAWhile()
     {
-        StreamClock clock;
-        clock.valid = true;
-        clock.rate = kRate;
-        clock.offsetFrames = double(kBufferFrames);
+        StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         for (std::int64_t cycle = 1;; ++cycle) {
             std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
