@@ -553,9 +553,7 @@ private slots:
         QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
                  qPrintable(QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0)));
         // The onsets in the sink's own count of frames.
-        int uncertain = 0;
-        std::vector<std::int64_t> const onsets =
-            SinkRecorder::sinkFrames(SinkRecorder::onsets(left), reference.losses, &uncertain);
+        std::vector<std::int64_t> const onsets = SinkRecorder::sinkFrames(SinkRecorder::onsets(left), reference.losses);
         QVERIFY(!onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
         auto const foundAt = [&](std::int64_t frame) {
