@@ -132,6 +132,13 @@ private:
     // the stream was given, where the mix has been rendered further since
     // (by the silent clock while the stream stood still); -1: the mix's end.
     bool moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1);
+    // The move m_iPendingMove asks for (a server that keeps its time but runs
+    // on another moment: another output's cycles, one cycle missed), made at
+    // the end of what is rendered where nothing sounds and no beat falls in
+    // what is left out, so that no beat is lost for it; after
+    // kQuietMoveWaitNs without such a place, by moveMixOn(). False when a
+    // write failed.
+    bool moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator);
     // The silence a new stream starts with.
     static std::int64_t primeFrames();
     // A stream that has become ready is given its first silence: false when it failed.
@@ -193,10 +200,14 @@ private:
     ServerPace m_pace;
     // When the engine last filled what the server asked for, whether the
     // next fill answers requests taken after a sleep of its own (not as they
-    // came), and how many such fills so far; engine thread only.
+    // came), and how many fills so far; engine thread only.
     std::int64_t m_iFilledAtNs = -1;
     bool m_bFillSpaced = false;
-    std::uint64_t m_nSpacedFills = 0;
+    std::uint64_t m_nFills = 0;
+    // The frames the mix is to move on by where nothing sounds, and since
+    // when (moveMixOnWhenQuiet); engine thread only.
+    std::int64_t m_iPendingMove = 0;
+    std::int64_t m_iPendingMoveSinceNs = -1;
     // The device's delay being measured on a new stream; engine thread only.
     std::int64_t m_iDelayMeasuredUntilNs = -1;
     bool m_bDelayKnown = false;

@@ -2,9 +2,11 @@
 // quarter of a second of the mix queued ahead of what its server plays, so
 // that it never runs dry. A player's change is written into it from the first
 // frame the server has not taken (rewindDevice), and so is a mix moved on to
-// the server's own time when the server lost or gained some (moveMixOn).
+// the server's own time when the server lost or gained some (moveMixOn), or
+// the mix is moved on where nothing sounds (moveMixOnWhenQuiet).
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioEngine_p.h"
+#include "platform/audio/ClockEstimator.h"
 
 #include <algorithm>
 #include <climits>
@@ -140,6 +142,37 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     m_rewritePcm.assign(std::size_t(total) * PulseOutput::kChannels, 0);
     renderPcm(m_rewritePcm.data() + silence * PulseOutput::kChannels, rendered);
     return output.rewrite(m_rewritePcm.data(), int(total));
+}
+
+bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator)
+{
+    std::int64_t const frames = m_iPendingMove;
+    if (frames == 0)
+        return true;
+    bool const quiet = [&] {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        return m_mixer.quietForLocked(std::abs(frames) + PulseOutput::kBlockFrames);
+    }();
+    bool moved = true;
+    if (quiet && frames > 0) {
+        // Lost time: the frames it would have played are left out of the mix.
+        std::vector<float> scratch;
+        renderAway(scratch, frames);
+    } else if (quiet) {
+        // Gained time: as much silence before the mix goes on.
+        moved = output.writeSilence(-frames);
+    } else if (nowNs() - m_iPendingMoveSinceNs >= kQuietMoveWaitNs) {
+        moved = moveMixOn(output, frames);
+    } else {
+        return true;
+    }
+    qCDebug(lcAudio) << "The sound server" << (frames > 0 ? "lost" : "gained")
+                     << std::abs(frames) * 1000 / PulseOutput::kRate << "ms of its time: the mix moved on by as much"
+                     << (quiet ? "where nothing sounds" : "");
+    m_iPendingMove = 0;
+    estimator.hold();
+    m_pace.reset();
+    return moved;
 }
 
 } // namespace TickwrenAudio

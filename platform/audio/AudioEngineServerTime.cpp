@@ -21,12 +21,13 @@ void AudioEngine::awaitServer(PulseOutput& output, bool written)
     // its time (to tell by how much) and while the device's delay is measured
     // (from the queue as each request is filled). PulseAudio asks as the
     // stream asked it to, and is answered at once.
-    // Every kPromptFillEvery-th request is still answered as it comes, so
+    // Every kPromptFillEvery-th fill is still made as a request comes, so
     // that the stream's clock and the server's time are told from fills made
-    // as the server asked.
+    // as the server asked. It is counted in fills, not in waits: a wait that
+    // ends on a message short of a block's room is waited again.
     bool const spaced = written && !output.keepsStalledTime() && !m_pace.watching() && m_iFilledAtNs >= 0
                         && m_iDelayMeasuredUntilNs < 0 && nowNs() < m_iFilledAtNs + kFillEveryNs
-                        && ++m_nSpacedFills % kPromptFillEvery != 0;
+                        && m_nFills % kPromptFillEvery != 0;
     m_bFillSpaced = false;
     if (spaced) {
         // What was just written goes to the server now: libpulse sends it

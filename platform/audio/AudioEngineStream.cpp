@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace TickwrenAudio {
@@ -54,7 +55,8 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
                                 : std::make_unique<ClockEstimator>(PulseOutput::kRate, now, ++m_uStreams);
     }
     m_iTakenBackAtNs = -1;
-    m_pace.reset();
+    m_pace.newLine();
+    m_iPendingMove = 0;
     m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
     m_iDelayFramesSum = 0;
     m_nDelaySamples = 0;
@@ -82,8 +84,11 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
     // As many blocks as the server has room for, so that the engine wakes
     // once for each of its requests.
+    if (!moveMixOnWhenQuiet(output, estimator))
+        return false;
     bool wrote = false;
     std::int64_t filledAt = 0;
+    double const lineBefore = estimator.clock().offsetFrames;
     while (output.roomFrames() >= kBlock) {
         std::int64_t const now = nowNs();
         {
@@ -122,11 +127,14 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         wrote = true;
         filledAt = now;
     }
+    if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
+        m_pace.newLine();
     if (!wrote)
         return true;
     m_iFilledAtNs = filledAt;
+    ++m_nFills;
     measureDeviceDelay(output);
-    if (output.keepsStalledTime() || m_bFillSpaced || !estimator.settled(filledAt))
+    if (output.keepsStalledTime() || m_bFillSpaced || !estimator.settled(filledAt) || m_iPendingMove != 0)
         return true;
     // Whether the server kept its time while it was given those frames: one
     // that stood still and goes on where it was has the mix moved on by the
@@ -139,6 +147,23 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     }();
     if (move == 0)
         return true;
+    if (!m_pace.stoodStill() && (output.movedAtNs() < 0 || filledAt - output.movedAtNs() > kMovedJudgedNs)) {
+        // The same output, its graph's cycles run at another moment (a
+        // stream of another program joined or left it): it plays the
+        // stream's frames on without a gap, and the beat keeps its frames.
+        qCDebug(lcAudio) << "The sound server asks" << qAbs(move) * 1000 / PulseOutput::kRate << "ms"
+                         << (move > 0 ? "later" : "sooner") << "than before";
+        m_pace.takeAsLine(move);
+        return true;
+    }
+    if (!m_pace.stoodStill()) {
+        // Another output, whose cycles run at another moment, and the beats
+        // go on: moved on where nothing sounds, so that none of them is lost
+        // for it.
+        m_iPendingMove = move;
+        m_iPendingMoveSinceNs = filledAt;
+        return true;
+    }
     qCDebug(lcAudio) << "The sound server" << (move > 0 ? "lost" : "gained") << qAbs(move) * 1000 / PulseOutput::kRate
                      << "ms of its time: the mix moves on by as much";
     bool const moved = moveMixOn(output, move);
@@ -316,6 +341,7 @@ void AudioEngine::runOutput()
                 if (answeredAt < 0) {
                     answeredAt = nowNs();
                     m_pace.reset();
+                    m_iPendingMove = 0;
                 }
                 if (takeBackStalledStream(*output, leftAt)) {
                     // It played through the time it stood still, and asks for it.
@@ -353,6 +379,7 @@ void AudioEngine::runOutput()
                         bool const moved = move <= 0 || moveMixOn(*output, move, leftAt);
                         estimator->hold();
                         m_pace.reset();
+                        m_iPendingMove = 0;
                         if (!moved) {
                             noteDeviceFailure(output->error());
                             leaveDevice();

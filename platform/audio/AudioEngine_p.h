@@ -64,6 +64,16 @@ constexpr std::int64_t kFillEveryNs = 30 * kMs;
 constexpr std::int64_t kEngineStoodStillNs = 2 * kLongestWaitNs;
 // Of the fills spaced so, one in this many is made as the server asks.
 constexpr std::uint64_t kPromptFillEvery = 3;
+// A server that runs on another moment has the mix moved on where nothing
+// sounds (AudioEngine::moveMixOnWhenQuiet); after this long without such a
+// moment, in what the stream holds queued instead.
+constexpr std::int64_t kQuietMoveWaitNs = 2000 * kMs;
+// For this long after the server moved the stream to another output (an
+// idle one tells its moment in two steps, seconds apart), a
+// server that asks for its frames at another moment has the mix moved on
+// (the new output's cycles); otherwise the requests' new moment is taken as
+// the line (ServerPace::takeAsLine).
+constexpr std::int64_t kMovedJudgedNs = 10000 * kMs;
 // While a stalled stream may come back, the silent clock renders this much
 // behind the frames the stream would be given (its buffer less a block):
 // what it has not rendered yet is the stream's to play when it takes the

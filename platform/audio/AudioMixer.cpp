@@ -458,6 +458,15 @@ bool AudioMixer::tracksRunningLocked() const
     return std::any_of(m_lTracks.begin(), m_lTracks.end(), [](BeatTrack* t) { return t->runningLocked(); });
 }
 
+bool AudioMixer::quietForLocked(std::int64_t frames) const
+{
+    if (!m_lActive.empty() || !m_lTails.empty())
+        return false;
+    return std::none_of(m_lTracks.begin(), m_lTracks.end(), [&](BeatTrack* t) {
+        return t->runningLocked() && t->nextFrameLocked(*this) < m_iRenderedFrames + frames;
+    });
+}
+
 std::int64_t AudioMixer::placeOfLocked(Voice const& voice, std::int64_t notBefore) const
 {
     if (!m_clock.valid)

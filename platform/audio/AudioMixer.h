@@ -136,6 +136,11 @@ public:
     bool busyLocked() const;
     // A beat track keeps time (as against sounds played once).
     bool tracksRunningLocked() const;
+    // Nothing sounds or waits to start from the next frame to be rendered,
+    // and no track's next beat falls within `frames` frames of it: so many
+    // frames of the mix can be left out there, or silence put before it,
+    // without a sound being lost or cut.
+    bool quietForLocked(std::int64_t frames) const;
 
     static constexpr int kMaxPlaysOfOneSound = 16;
     // How long a sound cut off in mid-play takes to fade out.

@@ -99,12 +99,20 @@ std::int64_t BeatTrack::heardNsLocked(AudioMixer const& mixer, std::int64_t fram
     return mixer.clockLocked().nsAt(double(frame)) + mixer.heardDelayNsLocked();
 }
 
+std::int64_t BeatTrack::nextFrameLocked(AudioMixer const& mixer) const
+{
+    StreamClock const clock = mixer.clockLocked();
+    if (!clock.valid)
+        return mixer.renderedFramesLocked();
+    return std::llround(m_pSeries->frameOf(m_iNext, clock, mixer.latencyNsLocked()));
+}
+
 std::int64_t BeatTrack::nextToRenderHeardNsLocked(AudioMixer const& mixer) const
 {
     StreamClock const clock = mixer.clockLocked();
     if (!clock.valid)
         return m_pSeries->dueNs(m_iNext) + mixer.latencyNsLocked() + mixer.heardDelayNsLocked();
-    return heardNsLocked(mixer, std::llround(m_pSeries->frameOf(m_iNext, clock, mixer.latencyNsLocked())));
+    return heardNsLocked(mixer, nextFrameLocked(mixer));
 }
 
 std::int64_t BeatTrack::nextHeardNs() const

@@ -105,6 +105,9 @@ public:
     // frames fall in [blockStart, blockStart + frames).
     void renderLocked(AudioMixer& mixer, std::int64_t blockStart, int frames);
     bool runningLocked() const { return m_pSeries != nullptr; }
+    // The output frame of the next beat still to be rendered, by the clock
+    // as it stands; while running.
+    std::int64_t nextFrameLocked(AudioMixer const& mixer) const;
     // The engine's side, with the mixer's mutex held: the beats from output
     // frame `frame` on are forgotten, to be rendered again (the mix is
     // rendered again from there, see AudioMixer::rewindLocked). A series

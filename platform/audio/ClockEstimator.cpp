@@ -38,12 +38,12 @@ StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t rendere
     double const target = std::max(m_fCurrentMax, m_fPreviousMax);
     bool const settling = ns - m_iOpenedNs < kSettleNs;
     double const diff = std::fabs(target - m_clock.offsetFrames);
-    bool const held =
-        m_bHolding && !settling && diff > m_clock.rate * kHoldSeconds && diff <= m_clock.rate * kFollowSeconds;
+    bool const holding = m_bHolding && !settling;
+    bool const held = holding && diff > m_clock.rate * kHoldSeconds && diff <= m_clock.rate * kFollowSeconds;
     if (held) {
         // Not drift, and not another output: the server's own time, which the
         // mix is moved on to (ServerPace).
-    } else if (!m_clock.valid || settling || diff > m_clock.rate * kJumpSeconds) {
+    } else if (!m_clock.valid || settling || diff > m_clock.rate * (holding ? kFollowSeconds : kJumpSeconds)) {
         m_clock.offsetFrames = target;
     } else {
         double const elapsed = m_iLastNs > 0 ? double(ns - m_iLastNs) / 1e9 : 0.0;

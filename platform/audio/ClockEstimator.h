@@ -13,7 +13,9 @@
 // a server that lost or gained a moment of it is put back on this line by the
 // mix moving on (ServerPace), not the line moved to it, so that the beat keeps
 // its grid. Only a difference beyond kFollowSeconds (a sink that keeps more
-// or less of the stream queued: another output) is followed then.
+// or less of the stream queued: another output) is followed at once then;
+// a smaller one than kHoldSeconds only at the slew (such a server's requests
+// waver by a millisecond or two, as its service is woken).
 
 #include "platform/audio/AudioMixer.h"
 

@@ -86,6 +86,9 @@ bool PulseOutput::openStream()
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
         m_pStream, [](pa_stream*, void* self) { ++static_cast<PulseOutput*>(self)->m_nUnderflows; }, this);
+    pa_stream_set_moved_callback(
+        m_pStream, [](pa_stream*, void* self) { static_cast<PulseOutput*>(self)->m_iMovedAtNs = AudioMixer::nowNs(); },
+        this);
     // Early requests: the sink keeps only a request's worth of latency of its
     // own, and the buffer asked for is the stream's. The server's timing of
     // the stream (what it has played, and when) is carried on between its

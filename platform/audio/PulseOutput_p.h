@@ -114,6 +114,9 @@ public:
     bool keepsStalledTime() const { return m_bKeepsStalledTime; }
     // How often the server ran out of sound on this stream so far.
     int underflows() const { return m_nUnderflows; }
+    // When the server last moved the stream to another output (steady
+    // clock); -1: never.
+    std::int64_t movedAtNs() const { return m_iMovedAtNs; }
     // Which server the stream goes to, for messages.
     static QString serverName();
 
@@ -138,6 +141,7 @@ private:
     std::mutex m_loopMutex; // keeps the loop alive while interrupt() wakes it
     QString m_sError;
     int m_nUnderflows = 0;
+    std::int64_t m_iMovedAtNs = -1;
     bool m_bKeepsStalledTime = true;
 };
 

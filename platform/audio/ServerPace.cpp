@@ -20,6 +20,18 @@ void ServerPace::reset()
     m_bEngineStill = false;
 }
 
+void ServerPace::newLine()
+{
+    reset();
+    m_fLine = 0.0;
+}
+
+void ServerPace::takeAsLine(std::int64_t frames)
+{
+    reset();
+    m_fLine -= double(frames);
+}
+
 void ServerPace::engineStoodStill()
 {
     reset();
@@ -30,18 +42,17 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
 {
     if (!clock.valid)
         return 0;
-    double const off = double(givenEnd) - clock.frameAt(ns);
+    double const off = double(givenEnd) - clock.frameAt(ns) - m_fLine;
     auto const frames = [this](std::int64_t t) { return double(t) * m_iRate / 1e9; };
-    if (m_iSinceNs < 0 || ns - m_iLastNs > kGapNs) {
+    bool const farBelow = off < -frames(kStoodStillNs);
+    if (m_iSinceNs < 0 || ns - m_iLastNs > kGapNs || (farBelow && !m_bOff)) {
         m_iSinceNs = ns;
         m_fHighest = off;
-        m_fLowest = off;
     } else {
         m_fHighest = std::max(m_fHighest, off);
-        m_fLowest = std::min(m_fLowest, off);
     }
     m_iLastNs = ns;
-    m_bOff = off < -frames(kStoodStillNs);
+    m_bOff = farBelow;
     std::int64_t const span = ns - m_iSinceNs;
     std::int64_t move = 0;
     if (m_fHighest < -frames(kStoodStillNs) && span >= kQuickNs && !m_bEngineStill) {
@@ -53,15 +64,12 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         m_bAfterStall = true;
     } else if (span >= kSteadyNs) {
         double const tolerance = frames(kToleranceNs);
-        std::int64_t seen = 0;
-        if (m_fHighest < -tolerance)
-            // Below the line: the highest request, which no late wake-up
-            // lowered, shows by how much.
-            seen = std::llround(-m_fHighest);
-        else if (m_fLowest > tolerance)
-            // Above the line every time (a wake-up never raises a request):
-            // the server took more than its time.
-            seen = -std::llround(m_fLowest);
+        // The highest request, which no late wake-up lowered, shows by how
+        // much the server is off its line: below it, it lost time; above it,
+        // it asked for frames sooner than its time. A server asks at each of
+        // its graph's cycles for a quantum, so only the highest of its
+        // requests touches the line.
+        std::int64_t const seen = std::fabs(m_fHighest) > tolerance ? -std::llround(m_fHighest) : 0;
         // Seen over two stretches in a row, by the nearer of the two: a
         // server whose requests come late for a moment (its main thread held
         // up on a loaded machine) has lost no time.

@@ -31,8 +31,16 @@ class ServerPace
 public:
     explicit ServerPace(int rate = 48000);
 
-    // Forgets what was seen (a new stream, or one taken back).
+    // Forgets what was seen (a stream taken back, the mix moved on).
     void reset();
+    // A new stream, on a line of its own: forgets the line taken up too.
+    void newLine();
+    // The requests lie `frames` further below the line from here on (above
+    // it, negative), and the mix does not move for it: a graph whose cycles
+    // came to run at another moment on the same output (a node joined or
+    // left it), whose frames the output plays on without a gap. What the
+    // server asks for is judged against the line so moved.
+    void takeAsLine(std::int64_t frames);
     // After the server's request was filled at `ns`: `givenEnd` is the end of
     // the mix given to the server by then, `clock` the stream's clock as it
     // stands. Returns the frames the mix must move on by: positive, the
@@ -48,6 +56,10 @@ public:
     // The last request lay far below the line (the server stood still):
     // each request is best taken as soon as it comes, until it is judged.
     bool watching() const { return m_bOff; }
+    // The move observe() just gave was for a server that stood still (the
+    // beats of the time it lost are gone by), not for one that runs on
+    // another moment.
+    bool stoodStill() const { return m_bAfterStall; }
 
     // Off the line by less than this, the server keeps its time (the
     // engine's thread woken a little late, a sound card's drift, which the
@@ -61,21 +73,26 @@ public:
     // the highest of the requests shows the line however late some
     // wake-ups, and acted on when two such stretches in a row agree.
     static constexpr std::int64_t kSteadyNs = 300000000;
-    // No request for this long: the server (or the engine's thread) stood
-    // still; what it asks for after that is judged afresh.
-    static constexpr std::int64_t kGapNs = 50000000;
+    // No request for this long, or one far below the line after those near
+    // it: the server (or the engine's thread) stood still; what it asks for
+    // after that is judged afresh. Longer than the engine leaves between the
+    // fills it has judged while the server keeps its time (it fills a
+    // stream that asks at every graph cycle only now and then, and judges
+    // every third fill).
+    static constexpr std::int64_t kGapNs = 200000000;
 
 private:
     int m_iRate;
-    // The requests since m_iSinceNs: the nearest to the line from below
-    // (the highest) and from above (the lowest).
+    // The highest of the requests since m_iSinceNs.
     std::int64_t m_iSinceNs = -1;
     std::int64_t m_iLastNs = -1;
     double m_fHighest = 0.0;
-    double m_fLowest = 0.0;
     // What the stretch before saw off the line (0: nothing).
     std::int64_t m_iSeen = 0;
     bool m_bOff = false;
+    // Where the requests lie against the stream's clock while the server
+    // keeps its time (takeAsLine).
+    double m_fLine = 0.0;
     // Since the engine's thread stood still, until a steady stretch is judged.
     bool m_bEngineStill = false;
     // The last move was after a stall.

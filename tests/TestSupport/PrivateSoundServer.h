@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -200,6 +201,8 @@ private:
         QDir const root(m_dir.path());
         for (char const* d : {"home", "config", "config-dirs", "state", "data", "cache"})
             root.mkpath(QLatin1String(d));
+        if (!writeSessionConfig())
+            return false;
         QProcessEnvironment const env = pipeWireEnvironment();
 
         auto const launch = [&](std::unique_ptr<Child>& child, QString const& program) {
@@ -241,6 +244,32 @@ private:
             all, 10000);
     }
 
+    // The session manager's packaged configuration, but that it does not
+    // put a program's new stream on the output its last one was moved to:
+    // each test finds its stream on the default output, whatever a test
+    // before it moved.
+    bool writeSessionConfig() const
+    {
+        QDir const from(QStringLiteral("/usr/share/wireplumber"));
+        QString const to = m_dir.filePath(QStringLiteral("wireplumber"));
+        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QString const file = it.next();
+            QString const target = to + QLatin1Char('/') + from.relativeFilePath(file);
+            QDir().mkpath(QFileInfo(target).path());
+            QFile in(file);
+            QFile out(target);
+            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+                return false;
+            QByteArray text = in.readAll();
+            if (file.endsWith(QLatin1String("40-stream-defaults.lua")))
+                text.replace("[\"restore-target\"] = true", "[\"restore-target\"] = false");
+            if (out.write(text) != text.size())
+                return false;
+        }
+        return QFileInfo::exists(to + QStringLiteral("/wireplumber.conf"));
+    }
+
     // The environment of every PipeWire process of the set, and of a native
     // client of its graph: the private folders, the test's own buses.
     QProcessEnvironment pipeWireEnvironment() const
@@ -257,7 +286,7 @@ private:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
         // The packaged defaults only: nothing of /etc or of the user's.
         env.insert(QStringLiteral("PIPEWIRE_CONFIG_DIR"), QStringLiteral("/usr/share/pipewire"));
-        env.insert(QStringLiteral("WIREPLUMBER_CONFIG_DIR"), QStringLiteral("/usr/share/wireplumber"));
+        env.insert(QStringLiteral("WIREPLUMBER_CONFIG_DIR"), root.filePath(QStringLiteral("wireplumber")));
         // Both buses are the test's own: no desktop session, no system bus
         // (real-time scheduling through a system service then fails at once,
         // and a server run as root takes it by itself).

@@ -148,7 +148,9 @@ private slots:
         QTest::addColumn<bool>("followed");
         QTest::newRow("10 ms back") << -10.0 << false;
         QTest::newRow("10 ms ahead") << 10.0 << false;
-        QTest::newRow("2 ms ahead, drift") << 2.0 << true;
+        // Such a server's requests waver by a millisecond or two: a step that
+        // small is only slewed to (ClockEstimator::kSlewFramesPerSecond).
+        QTest::newRow("2 ms ahead, slewed to") << 2.0 << false;
         QTest::newRow("80 ms ahead, another output") << 80.0 << true;
         QTest::newRow("80 ms back, another output") << -80.0 << true;
     }
@@ -164,8 +166,11 @@ private slots:
         run(
             output, 6000 * kMs, [&](std::int64_t ns, double error) { last = error + (ns < stepNs ? 0.0 : step); },
             true);
-        // Where the estimate ended: moved with the step, or where it was.
-        QVERIFY2(std::fabs(last - (followed ? step : 0.0)) <= 1.0,
+        // Where the estimate ended: moved with the step, or where it was (a
+        // small step slewed to for the 3 s after it).
+        double const slewed =
+            std::fabs(stepMs) < ClockEstimator::kHoldSeconds * 1000 ? ClockEstimator::kSlewFramesPerSecond * 3.0 : 0.0;
+        QVERIFY2(std::fabs(last - (followed ? step : slewed)) <= 1.0,
                  qPrintable(QString("the estimate moved %1 frames for a step of %2").arg(last).arg(step)));
     }
 };

@@ -4,7 +4,9 @@
 // that stands still and goes on where it was, misses a cycle, or takes more
 // than its time is put back on its line by the mix moving on by as much, to
 // within a millisecond; one that keeps its time is never moved, however late
-// the wake-ups.
+// the wake-ups. The engine judges every request while the server keeps
+// its time on PulseAudio, and on PipeWire only some, about 90 ms apart
+// (every fourth graph cycle here), unless the server was seen far off it.
 #include "platform/audio/ServerPace.h"
 
 #include <QtTest>
@@ -38,22 +40,41 @@ class TestServerPace : public QObject
     Q_OBJECT
 private slots:
     // `changeFrames`: what the server loses at 5 s (negative: takes more);
-    // `stillMs`: how long it asks for nothing then.
+    // `stillMs`: how long it asks for nothing then; `everyCycles`: of how
+    // many of its requests one is judged.
     void putsTheMixBackOnTheServersTime_data()
     {
         QTest::addColumn<std::int64_t>("changeFrames");
         QTest::addColumn<int>("stillMs");
         QTest::addColumn<int>("lateMaxUs");
         QTest::addColumn<std::int64_t>("withinNs");
-        QTest::newRow("keeps its time, prompt wake-ups") << std::int64_t(0) << 0 << 200 << std::int64_t(0);
-        QTest::newRow("keeps its time, wake-ups up to 3 ms late") << std::int64_t(0) << 0 << 3000 << std::int64_t(0);
-        QTest::newRow("one graph cycle missed") << kQuantumFrames << 0 << 3000 << 3 * ServerPace::kSteadyNs;
-        // Judged at once from the few requests after it: to within a
-        // millisecond where the engine's thread wakes promptly, as a
-        // real-time thread does.
-        QTest::newRow("stood still 0.3 s") << std::int64_t(14400) << 300 << 500 << ServerPace::kQuickNs + 50 * kMs;
-        QTest::newRow("stood still 3 s") << std::int64_t(144000) << 3000 << 500 << ServerPace::kQuickNs + 50 * kMs;
-        QTest::newRow("took 10 ms more") << std::int64_t(-480) << 0 << 200 << 3 * ServerPace::kSteadyNs;
+        QTest::addColumn<int>("everyCycles");
+        for (int every : {1, 4}) {
+            auto const row = [every](char const* name) {
+                return &QTest::newRow(qPrintable(
+                    QString("%1, %2").arg(name, every == 1 ? "each request judged" : "one request in four")));
+            };
+            *row("keeps its time, prompt wake-ups") << std::int64_t(0) << 0 << 200 << std::int64_t(0) << every;
+            *row("keeps its time, wake-ups up to 3 ms late")
+                << std::int64_t(0) << 0 << 3000 << std::int64_t(0) << every;
+            *row("one graph cycle missed") << kQuantumFrames << 0 << 3000 << 3 * ServerPace::kSteadyNs << every;
+            // Another output, whose graph cycles come 8.6 ms after the old
+            // one's: the stream's frames are heard that much later.
+            *row("moved to an output that runs later")
+                << std::int64_t(413) << 0 << 500 << 3 * ServerPace::kSteadyNs << every;
+            // Judged at once from the few requests after it: to within a
+            // millisecond where the engine's thread wakes promptly, as a
+            // real-time thread does.
+            *row("stood still 0.3 s") << std::int64_t(14400) << 300 << 500 << ServerPace::kQuickNs + 50 * kMs << every;
+            *row("stood still 0.1 s") << std::int64_t(4800) << 100 << 500 << ServerPace::kQuickNs + 50 * kMs << every;
+            *row("stood still 3 s") << std::int64_t(144000) << 3000 << 500 << ServerPace::kQuickNs + 50 * kMs << every;
+            *row("took 10 ms more") << std::int64_t(-480) << 0 << 200 << 3 * ServerPace::kSteadyNs << every;
+            // Moved to an output whose cycles come 5 ms sooner: only the
+            // requests answered at once show it; those answered late fall
+            // back to the line or below it.
+            *row("took 5 ms more, wake-ups up to 3 ms late")
+                << std::int64_t(-240) << 0 << 3000 << 3 * ServerPace::kSteadyNs << every;
+        }
     }
     void putsTheMixBackOnTheServersTime()
     {
@@ -61,6 +82,7 @@ private slots:
         QFETCH(int, stillMs);
         QFETCH(int, lateMaxUs);
         QFETCH(std::int64_t, withinNs);
+        QFETCH(int, everyCycles);
         StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         std::mt19937 random(11);
@@ -81,6 +103,8 @@ private slots:
             // steady clock by what it lost.
             std::int64_t const taken = cycle * kQuantumFrames - (after ? changeFrames : 0);
             std::int64_t const ns = cycleNs + late(random);
+            if (cycle % everyCycles != 0 && !pace.watching())
+                continue;
             std::int64_t const move = pace.observe(clock, ns, taken + kBufferFrames + moved);
             if (move != 0) {
                 moved += move;
@@ -94,8 +118,14 @@ private slots:
         }
         QVERIFY2(qAbs(moved - changeFrames) <= kRate / 1000,
                  qPrintable(QString("moved by %1 frames where %2 were lost").arg(moved).arg(changeFrames)));
-        QVERIFY2(lastMoveNs - (changeAt + stillMs * kMs) <= withinNs,
-                 qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - changeAt) / 1e6)));
+        // Judged from fewer requests, it is told later: by up to one request
+        // judged after a stall, and by one per stretch (three) otherwise.
+        std::int64_t const judgedEveryNs = everyCycles * kQuantumFrames * 1000000000 / kRate;
+        if (everyCycles > 1)
+            withinNs += (stillMs > 0 ? 1 : 3) * judgedEveryNs;
+        std::int64_t const wentOnNs = changeAt + stillMs * kMs;
+        QVERIFY2(lastMoveNs - wentOnNs <= withinNs,
+                 qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - wentOnNs) / 1e6)));
         QVERIFY(moves <= 2);
     }
 
@@ -147,6 +177,42 @@ private slots:
             QVERIFY2(
                 lastMoveNs - continuedAt <= 3 * ServerPace::kSteadyNs,
                 qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - continuedAt) / 1e6)));
+    }
+
+    // The requests came to lie 532 frames below the line (the graph's cycles
+    // run at another moment on the same output) and that was taken as the
+    // line: they are on time from there, and a stall of 0.1 s after it is
+    // judged from them, not from the old line.
+    void judgedFromTheLineTaken()
+    {
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        constexpr std::int64_t kShift = 532;
+        std::int64_t moved = 0;
+        bool taken = false;
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 12000 * kMs)
+                break;
+            bool const shifted = cycleNs >= 3000 * kMs;
+            bool const stood = cycleNs >= 8000 * kMs;
+            if (cycleNs >= 8000 * kMs && cycleNs < 8100 * kMs)
+                continue;
+            std::int64_t const askedFor = cycle * kQuantumFrames - (shifted ? kShift : 0) - (stood ? 4800 : 0);
+            std::int64_t const move = pace.observe(clock, cycleNs, askedFor + kBufferFrames + moved);
+            if (move == 0)
+                continue;
+            if (!taken && !stood) {
+                QCOMPARE(move, kShift);
+                pace.takeAsLine(move);
+                taken = true;
+                continue;
+            }
+            moved += move;
+        }
+        QVERIFY(taken);
+        QVERIFY2(qAbs(moved - 4800) <= kRate / 1000,
+                 qPrintable(QString("moved by %1 frames where 4800 were lost").arg(moved)));
     }
 
     // A server whose requests come late for a while (its main thread held up
