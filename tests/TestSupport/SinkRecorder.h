@@ -300,19 +300,26 @@ public:
 
     // What the recording lost, by the reference: `frames` frames lost
     // somewhere between recording frames `after` and `before` (the reference
-    // clicks around the loss); negative: it holds that many frames the sink
-    // did not play (the reference itself held up).
+    // clicks around the loss).
     struct Loss
     {
         std::int64_t after = 0;
         std::int64_t before = 0;
         std::int64_t frames = 0;
     };
+    // Reference clicks further apart than they were played tell of the
+    // reference itself held up, not of the recording: a recording never
+    // holds frames the sink did not render, but a server may play a stream
+    // late (PipeWire's service, whose cycles its graph skips on a loaded
+    // machine, delays the stream by a quantum each time, as it may the
+    // player's). Those are kept apart (`heldUp`, `frames` how late), and
+    // leave the recording's count of frames as it is.
     struct ReferenceCheck
     {
         int clicks = 0; // reference clicks found and told by their level
         std::vector<Loss> losses;
         std::int64_t lostFrames = 0; // all losses together
+        std::vector<Loss> heldUp;
     };
     ReferenceCheck checkReference() const { return checkReference(left(), right()); }
     static ReferenceCheck checkReference(std::vector<std::int16_t> const& left, std::vector<std::int16_t> const& right)
@@ -341,9 +348,11 @@ public:
                         if (periods == 0)
                             periods = kReferenceLevels;
                         std::int64_t const lost = std::int64_t(periods) * kReferencePeriod - (std::int64_t(i) - lastAt);
-                        if (lost != 0) {
+                        if (lost > 0) {
                             check.losses.push_back({lastAt, std::int64_t(i), lost});
                             check.lostFrames += lost;
+                        } else if (lost < 0) {
+                            check.heldUp.push_back({lastAt, std::int64_t(i), -lost});
                         }
                     }
                     lastAt = std::int64_t(i);

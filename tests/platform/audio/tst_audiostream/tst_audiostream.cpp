@@ -456,8 +456,9 @@ private slots:
         // The reference runs through the whole recording, a click every 100 ms.
         QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
                  qPrintable(QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0)));
-        qInfo("%d reference clicks; the recording lost %lld frames in %zu places", reference.clicks,
-              static_cast<long long>(reference.lostFrames), reference.losses.size());
+        qInfo("%d reference clicks; the recording lost %lld frames in %zu places; the reference came late %zu times",
+              reference.clicks, static_cast<long long>(reference.lostFrames), reference.losses.size(),
+              reference.heldUp.size());
         std::vector<std::int64_t> found;
         for (std::int64_t at : match.at)
             found.push_back(std::max<std::int64_t>(at, 0));
@@ -579,6 +580,57 @@ private slots:
                                     .arg(nearest)));
         }
         QVERIFY(checked >= 5);
+    }
+    // The reference tells what the recording lost from where the reference
+    // itself came late: a recording never holds frames the sink did not
+    // render, so reference clicks further apart than they were played leave
+    // the recording's count of frames as it is (a server on a loaded machine
+    // delays a stream whose cycles its graph skipped), and only clicks
+    // closer together move the player's frames on.
+    void referenceTellsALossFromAReferenceThatCameLate_data()
+    {
+        QTest::addColumn<std::int64_t>("recordingLost");
+        QTest::addColumn<std::int64_t>("referenceLate");
+        QTest::newRow("the recording lost a quantum") << std::int64_t(512) << std::int64_t(0);
+        QTest::newRow("the reference came late") << std::int64_t(0) << std::int64_t(4096);
+        QTest::newRow("both") << std::int64_t(1024) << std::int64_t(2048);
+    }
+    void referenceTellsALossFromAReferenceThatCameLate()
+    {
+        QFETCH(std::int64_t, recordingLost);
+        QFETCH(std::int64_t, referenceLate);
+        constexpr std::int64_t kPeriod = SinkRecorder::kReferencePeriod;
+        constexpr std::int64_t kFrames = 30 * kPeriod;
+        // The sink as it rendered: the player's click on the left at
+        // `playerAt`, the reference on the right, late by `referenceLate`
+        // from its click 10 on.
+        std::int64_t const playerAt = 20 * kPeriod + 1000;
+        std::vector<std::int16_t> left(std::size_t(kFrames), 0);
+        for (std::int64_t i = 0; i < 48; ++i)
+            left[std::size_t(playerAt + i)] = 12000;
+        std::vector<std::int16_t> right = left;
+        for (std::int64_t k = 0; k * kPeriod < kFrames; ++k) {
+            std::int64_t const at = k * kPeriod + 100 + (k >= 10 ? referenceLate : 0);
+            auto const level = std::int16_t(SinkRecorder::kReferenceStep * (1 + k % SinkRecorder::kReferenceLevels));
+            for (std::int64_t i = 0; i < 48 && at + i < kFrames; ++i)
+                right[std::size_t(at + i)] = std::int16_t(left[std::size_t(at + i)] + level);
+        }
+        // The recording lost `recordingLost` frames between reference
+        // clicks 14 and 15.
+        std::size_t const cut = std::size_t(14 * kPeriod + 2000 + referenceLate);
+        left.erase(left.begin() + std::ptrdiff_t(cut), left.begin() + std::ptrdiff_t(cut + std::size_t(recordingLost)));
+        right.erase(right.begin() + std::ptrdiff_t(cut),
+                    right.begin() + std::ptrdiff_t(cut + std::size_t(recordingLost)));
+
+        SinkRecorder::ReferenceCheck const check = SinkRecorder::checkReference(left, right);
+        QCOMPARE(check.lostFrames, recordingLost);
+        QCOMPARE(int(check.losses.size()), recordingLost > 0 ? 1 : 0);
+        QCOMPARE(int(check.heldUp.size()), referenceLate > 0 ? 1 : 0);
+        if (referenceLate > 0)
+            QCOMPARE(check.heldUp.front().frames, referenceLate);
+        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(left);
+        QCOMPARE(int(onsets.size()), 1);
+        QCOMPARE(SinkRecorder::sinkFrames(onsets, check.losses).front(), playerAt);
     }
 
     // The recorder that the PipeWire runs hear the sink with, with no engine:
