@@ -125,7 +125,16 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         if (m_nDelaySamples < 10)
             return;
     }
-    std::int64_t const delay = m_iDelayFramesSum / m_nDelaySamples * 1000000000 / PulseOutput::kRate;
+    std::int64_t frames = m_iDelayFramesSum / m_nDelaySamples;
+    // PipeWire's service tells a stream's delay from the start of its
+    // graph's cycle, with the quantum that cycle plays already read: each
+    // sound is heard a quantum later than it says (measured: 13 ms with a
+    // quantum of 512 frames, 22 ms with 1024), and the lamps would light
+    // that much early.
+    std::int64_t const step = output.readStepFrames();
+    if (settled && !output.keepsStalledTime() && step >= kLeastGraphQuantum && step <= kMostGraphQuantum)
+        frames += step;
+    std::int64_t const delay = frames * 1000000000 / PulseOutput::kRate;
     s_deviceDelayNs = delay;
     if (settled)
         s_bDelayMeasured = true;

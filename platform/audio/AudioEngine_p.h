@@ -62,6 +62,12 @@ constexpr std::int64_t kFillEveryNs = 30 * kMs;
 // after this long: it stood still itself (the program was stopped), and the
 // stream ran dry meanwhile (ServerPace::engineStoodStill).
 constexpr std::int64_t kEngineStoodStillNs = 2 * kLongestWaitNs;
+// The steps a server's read index may take that are taken for its graph's
+// quantum (AudioEngine::measureDeviceDelay); outside them (a server that
+// reads what it is given, a stream whose rate is converted) nothing is
+// added.
+constexpr std::int64_t kLeastGraphQuantum = 32;
+constexpr std::int64_t kMostGraphQuantum = 4096;
 // Of the fills spaced so, one in this many is made as the server asks.
 constexpr std::uint64_t kPromptFillEvery = 3;
 // A server that runs on another moment has the mix moved on where nothing

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace TickwrenAudio {
@@ -41,6 +42,8 @@ bool PulseOutput::begin()
     close();
     m_iUnansweredNs = 0;
     m_iTimingAskedNs = -1;
+    m_iLastReadIndex = -1;
+    m_iReadStep = 0;
     m_state = State::Connecting;
     {
         std::lock_guard<std::mutex> lock(m_loopMutex);
@@ -149,8 +152,37 @@ void PulseOutput::askForTiming()
     if (m_iTimingAskedNs >= 0 && now - m_iTimingAskedNs < kTimingEveryNs)
         return;
     m_iTimingAskedNs = now;
-    if (pa_operation* op = pa_stream_update_timing_info(m_pStream, nullptr, nullptr))
+    pa_operation* const op = pa_stream_update_timing_info(
+        m_pStream,
+        [](pa_stream*, int success, void* self) {
+            if (success)
+                static_cast<PulseOutput*>(self)->noteReadIndex();
+        },
+        this);
+    if (op)
         pa_operation_unref(op);
+}
+
+std::int64_t PulseOutput::readStepFrames() const
+{
+    pa_buffer_attr const* attr = m_pStream && m_state == State::Ready ? pa_stream_get_buffer_attr(m_pStream) : nullptr;
+    if (m_iReadStep <= 0 || !attr || attr->minreq < kFrameBytes)
+        return 0;
+    std::int64_t longest = 1;
+    while (longest * 2 <= std::int64_t(attr->minreq / kFrameBytes))
+        longest *= 2;
+    return std::gcd(m_iReadStep, longest);
+}
+
+void PulseOutput::noteReadIndex()
+{
+    pa_timing_info const* timing = m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
+    if (!timing || timing->read_index_corrupt)
+        return;
+    std::int64_t const index = timing->read_index / kFrameBytes;
+    if (m_iLastReadIndex >= 0 && index > m_iLastReadIndex)
+        m_iReadStep = std::gcd(m_iReadStep, index - m_iLastReadIndex);
+    m_iLastReadIndex = index;
 }
 
 void PulseOutput::step(std::int64_t waitedNs)

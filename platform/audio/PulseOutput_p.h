@@ -117,6 +117,16 @@ public:
     // When the server last moved the stream to another output (steady
     // clock); -1: never.
     std::int64_t movedAtNs() const { return m_iMovedAtNs; }
+    // The step in which the server takes the stream, in frames, as far as
+    // its timing reports tell: the greatest common divisor of how far it
+    // had read between them, and of the largest power of two within the
+    // stream's request size (PipeWire's graph runs in quanta of a power of
+    // two no longer than the latency its streams ask for, and reports that
+    // come as the server asks are whole requests apart). PipeWire's service
+    // reads a quantum at each cycle, and tells the stream's delay from the
+    // cycle's start, the quantum it has just read not counted; 0 while
+    // unknown.
+    std::int64_t readStepFrames() const;
     // Which server the stream goes to, for messages.
     static QString serverName();
 
@@ -130,6 +140,8 @@ private:
     // Asks the server for its timing of the stream, at most every kTimingEveryNs.
     void askForTiming();
     static constexpr std::int64_t kTimingEveryNs = 200000000;
+    // What a timing report told of the read index (readStepFrames()).
+    void noteReadIndex();
 
     pa_mainloop* m_pLoop = nullptr;
     pa_context* m_pContext = nullptr;
@@ -142,6 +154,8 @@ private:
     QString m_sError;
     int m_nUnderflows = 0;
     std::int64_t m_iMovedAtNs = -1;
+    std::int64_t m_iLastReadIndex = -1;
+    std::int64_t m_iReadStep = 0;
     bool m_bKeepsStalledTime = true;
 };
 

@@ -388,7 +388,10 @@ private slots:
     // grid: each its interval of frames after the one before, in the engine's
     // record and in the sink. The recording is checked against a reference
     // stream of its own, so that audio the recording itself lost is told
-    // apart from audio the program lost.
+    // apart from audio the program lost. On PipeWire, recorded from the
+    // graph itself with the moment the sink rendered each frame, the beats
+    // are heard when the engine says they are (the lamps light then), to
+    // within a few milliseconds.
     void aTrackKeepsOneGrid_data()
     {
         QTest::addColumn<int>("bpm");
@@ -502,6 +505,22 @@ private slots:
                                 .arg(match.extra.size())
                                 .arg(reference.lostFrames)
                                 .arg(where)));
+        if (m_server.kind() == SoundServerKind::PipeWire) {
+            std::vector<double> heardLate;
+            for (std::size_t k = 0; k < rendered.size(); ++k)
+                if (match.at[k] >= 0)
+                    heardLate.push_back(double(recorder.renderedNs(match.at[k]) - rendered[k].heardNs) / 1e6);
+            QVERIFY(!heardLate.empty());
+            std::nth_element(heardLate.begin(), heardLate.begin() + std::ptrdiff_t(heardLate.size() / 2),
+                             heardLate.end());
+            double const median = heardLate[heardLate.size() / 2];
+            qInfo("the beats are heard %.1f ms after the engine says (the median)", median);
+            // Well within the 512-frame quantum (10.7 ms) the engine's own
+            // stream sets the graph to: the service leaves that out of what
+            // it reports, and the lamps lit that much early.
+            QVERIFY2(qAbs(median) <= 8.0,
+                     qPrintable(QString("the beats are heard %1 ms after the engine says (the median)").arg(median)));
+        }
     }
 
     // The server stopped for a moment and for seconds (kill -STOP, -CONT),
