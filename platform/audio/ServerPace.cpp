@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace TickwrenAudio {
 
@@ -59,7 +60,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         // Far below the line every time: the server stood still and went on
         // where it was. A late wake-up only lowers a request, so the highest
         // tells what it lost.
-        move = std::llround(-m_fHighest);
+        move = inSteps(std::llround(-m_fHighest));
         m_iSeen = 0;
         m_bAfterStall = true;
     } else if (span >= kSteadyNs) {
@@ -76,7 +77,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         // Right after a stall, one stretch: what the first requests after
         // it told was only near.
         if (m_bAfterStall)
-            move = seen;
+            move = inSteps(seen);
         else if (seen != 0 && m_iSeen != 0 && (seen > 0) == (m_iSeen > 0))
             move = seen > 0 ? std::min(seen, m_iSeen) : std::max(seen, m_iSeen);
         m_iSeen = move != 0 ? 0 : seen;
@@ -88,6 +89,14 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
     m_iSinceNs = -1;
     m_bOff = false;
     return move;
+}
+
+std::int64_t ServerPace::inSteps(std::int64_t frames) const
+{
+    if (m_iStep < kLeastStep || frames == 0)
+        return frames;
+    std::int64_t const whole = std::llround(double(frames) / double(m_iStep)) * m_iStep;
+    return whole != 0 && std::abs(frames - whole) <= m_iStep / 4 ? whole : frames;
 }
 
 } // namespace TickwrenAudio

@@ -53,6 +53,14 @@ public:
     // moment though it kept its time. What it asks for from here is judged
     // over a steady stretch, not taken for a server that stood still.
     void engineStoodStill();
+    // The step in which such a server loses time (its graph's quantum: a
+    // stream it left out of some cycles plays whole quanta late); 0 while
+    // unknown. What a stall is judged to have cost, within a quarter of a
+    // step of a whole number of steps, is taken as that whole number: the
+    // line the requests are judged against is known only to a few frames,
+    // more on a loaded machine. Steps shorter than kLeastStep are not used.
+    void setStep(std::int64_t frames) { m_iStep = frames; }
+    static constexpr std::int64_t kLeastStep = 64;
     // The last request lay far below the line (the server stood still):
     // each request is best taken as soon as it comes, until it is judged.
     bool watching() const { return m_bOff; }
@@ -97,6 +105,10 @@ private:
     bool m_bEngineStill = false;
     // The last move was after a stall.
     bool m_bAfterStall = false;
+    std::int64_t m_iStep = 0;
+    // `frames` as a whole number of steps, where it is that to within a
+    // quarter of a step.
+    std::int64_t inSteps(std::int64_t frames) const;
 };
 
 } // namespace TickwrenAudio

@@ -583,6 +583,7 @@ private slots:
         // Two blocks, and a little for a thread woken late.
         std::int64_t const back = resumed + (pipeWire ? 250 : 50) * kMs;
         int checked = 0;
+        std::int64_t farthest = 0;
         for (TickwrenAudio::RenderedBeat const& b : beats) {
             if (b.heardNs < back || b.heardNs > stoppedAt)
                 continue;
@@ -591,6 +592,7 @@ private slots:
             for (std::int64_t o : onsets)
                 if (qAbs(o - (b.frame + offset)) < qAbs(nearest))
                     nearest = o - (b.frame + offset);
+            farthest = std::max(farthest, qAbs(nearest));
             QVERIFY2(b.sound == 0 && foundAt(b.frame + offset),
                      qPrintable(QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
                                         "nearest sound %3 frames from it)")
@@ -599,7 +601,9 @@ private slots:
                                     .arg(nearest)));
         }
         QVERIFY(checked >= 5);
+        qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
     }
+
     // The reference tells what the recording lost from where the reference
     // itself came late: a recording never holds frames the sink did not
     // render, so reference clicks further apart than they were played leave

@@ -179,6 +179,46 @@ private slots:
                 qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - continuedAt) / 1e6)));
     }
 
+    // A server whose graph left the stream out of whole cycles while it
+    // stood still plays it whole quanta late; the engine's line lies a few
+    // frames off the requests (here they sit 15 frames above it). Told the
+    // quantum, the mix moves on by exactly the quanta lost; not told it, by
+    // what the requests show against the line.
+    void stallMovesByWholeQuanta_data()
+    {
+        QTest::addColumn<int>("stillMs");
+        QTest::addColumn<bool>("quantumKnown");
+        QTest::newRow("0.3 s, the quantum known") << 300 << true;
+        QTest::newRow("3 s, the quantum known") << 3000 << true;
+        QTest::newRow("0.3 s, the quantum not known") << 300 << false;
+    }
+    void stallMovesByWholeQuanta()
+    {
+        QFETCH(int, stillMs);
+        QFETCH(bool, quantumKnown);
+        constexpr std::int64_t kAboveTheLine = 15;
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        pace.setStep(quantumKnown ? kQuantumFrames : 0);
+        std::int64_t const stoppedAt = 5000 * kMs;
+        std::int64_t moved = 0;
+        std::int64_t lost = 0;
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 10000 * kMs)
+                break;
+            if (cycleNs >= stoppedAt && cycleNs < stoppedAt + stillMs * kMs) {
+                // Left out of this cycle: the stream plays a quantum later.
+                lost += kQuantumFrames;
+                continue;
+            }
+            moved +=
+                pace.observe(clock, cycleNs, (cycle * kQuantumFrames - lost) + kBufferFrames + kAboveTheLine + moved);
+        }
+        QVERIFY(lost >= stillMs * kRate / 1000 - kQuantumFrames);
+        QCOMPARE(moved, quantumKnown ? lost : lost - kAboveTheLine);
+    }
+
     // The requests came to lie 532 frames below the line (the graph's cycles
     // run at another moment on the same output) and that was taken as the
     // line: they are on time from there, and a stall of 0.1 s after it is
