@@ -103,6 +103,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
     if (m_iDelayMeasuredUntilNs < 0)
         return;
     bool const settled = nowNs() >= m_iDelayMeasuredUntilNs;
+    std::int64_t quantum = 0;
     if (!settled) {
         std::int64_t const queued = output.queuedFrames();
         if (queued <= 0)
@@ -122,19 +123,20 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             return;
     } else {
         m_iDelayMeasuredUntilNs = -1;
+        // The graph's quantum, as the first second's timing reports tell it:
+        // a stall of PipeWire's service costs whole quanta (ServerPace).
+        std::int64_t const step = output.readStepFrames();
+        quantum = !output.keepsStalledTime() && step >= kLeastGraphQuantum && step <= kMostGraphQuantum ? step : 0;
+        m_pace.setStep(quantum);
         if (m_nDelaySamples < 10)
             return;
     }
-    std::int64_t frames = m_iDelayFramesSum / m_nDelaySamples;
     // PipeWire's service tells a stream's delay from the start of its
     // graph's cycle, with the quantum that cycle plays already read: each
     // sound is heard a quantum later than it says (measured: 13 ms with a
     // quantum of 512 frames, 22 ms with 1024), and the lamps would light
     // that much early.
-    std::int64_t const step = output.readStepFrames();
-    if (settled && !output.keepsStalledTime() && step >= kLeastGraphQuantum && step <= kMostGraphQuantum)
-        frames += step;
-    std::int64_t const delay = frames * 1000000000 / PulseOutput::kRate;
+    std::int64_t const delay = (m_iDelayFramesSum / m_nDelaySamples + quantum) * 1000000000 / PulseOutput::kRate;
     s_deviceDelayNs = delay;
     if (settled)
         s_bDelayMeasured = true;

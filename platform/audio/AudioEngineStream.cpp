@@ -143,7 +143,6 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         // What the server asked for by then, to the frame: the mix given,
         // and the room left short of a block.
-        m_pace.setStep(output.readStepFrames());
         return m_pace.observe(estimator.clock(), filledAt, m_mixer.renderedFramesLocked() + output.roomFrames());
     }();
     if (move == 0)
@@ -371,7 +370,6 @@ void AudioEngine::runOutput()
                     // it holds queued from before written over.
                     std::int64_t const move = [&] {
                         std::lock_guard<std::mutex> lock(m_mixer.mutex());
-                        m_pace.setStep(output->readStepFrames());
                         return m_pace.observe(m_mixer.clockLocked(), nowNs(), leftAt + output->roomFrames());
                     }();
                     if (move > 0 || nowNs() - answeredAt >= kStallNs) {

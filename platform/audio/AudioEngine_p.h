@@ -63,9 +63,9 @@ constexpr std::int64_t kFillEveryNs = 30 * kMs;
 // stream ran dry meanwhile (ServerPace::engineStoodStill).
 constexpr std::int64_t kEngineStoodStillNs = 2 * kLongestWaitNs;
 // The steps a server's read index may take that are taken for its graph's
-// quantum (AudioEngine::measureDeviceDelay); outside them (a server that
-// reads what it is given, a stream whose rate is converted) nothing is
-// added.
+// quantum (AudioEngine::measureDeviceDelay, which adds it to the delay and
+// gives it to ServerPace); outside them (a server that reads what it is
+// given, a stream whose rate is converted) no quantum is taken.
 constexpr std::int64_t kLeastGraphQuantum = 32;
 constexpr std::int64_t kMostGraphQuantum = 4096;
 // Of the fills spaced so, one in this many is made as the server asks.

@@ -25,6 +25,7 @@ void ServerPace::newLine()
 {
     reset();
     m_fLine = 0.0;
+    m_iStep = 0;
 }
 
 void ServerPace::takeAsLine(std::int64_t frames)
@@ -93,7 +94,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
 
 std::int64_t ServerPace::inSteps(std::int64_t frames) const
 {
-    if (m_iStep < kLeastStep || frames == 0)
+    if (m_iStep <= 0 || frames == 0)
         return frames;
     std::int64_t const whole = std::llround(double(frames) / double(m_iStep)) * m_iStep;
     return whole != 0 && std::abs(frames - whole) <= m_iStep / 4 ? whole : frames;

@@ -33,7 +33,8 @@ public:
 
     // Forgets what was seen (a stream taken back, the mix moved on).
     void reset();
-    // A new stream, on a line of its own: forgets the line taken up too.
+    // A new stream, on a line of its own: forgets the line taken up and the
+    // step too.
     void newLine();
     // The requests lie `frames` further below the line from here on (above
     // it, negative), and the mix does not move for it: a graph whose cycles
@@ -55,12 +56,11 @@ public:
     void engineStoodStill();
     // The step in which such a server loses time (its graph's quantum: a
     // stream it left out of some cycles plays whole quanta late); 0 while
-    // unknown. What a stall is judged to have cost, within a quarter of a
-    // step of a whole number of steps, is taken as that whole number: the
-    // line the requests are judged against is known only to a few frames,
-    // more on a loaded machine. Steps shorter than kLeastStep are not used.
+    // unknown, as after newLine(). What a stall is judged to have cost,
+    // within a quarter of a step of a whole number of steps, is taken as
+    // that whole number: the line the requests are judged against is known
+    // only to a few frames, more on a loaded machine.
     void setStep(std::int64_t frames) { m_iStep = frames; }
-    static constexpr std::int64_t kLeastStep = 64;
     // The last request lay far below the line (the server stood still):
     // each request is best taken as soon as it comes, until it is judged.
     bool watching() const { return m_bOff; }
