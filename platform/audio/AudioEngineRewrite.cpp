@@ -78,6 +78,7 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     if (unread < 0)
         return true;
     std::int64_t const margin = framesOf(kMoveMarginNs);
+    std::int64_t over = 0;     // queued frames written over, up to the stream's end
     std::int64_t silence = 0;  // frames of silence written first
     std::int64_t skipped = 0;  // frames rendered and not written
     std::int64_t rendered = 0; // frames rendered and written after the silence
@@ -91,9 +92,14 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
         std::int64_t const newEnd = end + frames;
         std::int64_t const overFrom = end - unread + margin; // before the move
         if (overFrom >= end) {
-            // Nothing queued can be written over: the mix only moves on.
+            // Nothing queued can be written over: the mix moves on, or the
+            // stream gets silence for the frames of the mix that are gone by
+            // (the time gained, or what the silent clock consumed beyond the
+            // frame the stream now carries next).
             skipped = std::max<std::int64_t>(0, newEnd - renderedEnd);
+            silence = std::max<std::int64_t>(0, renderedEnd - newEnd);
         } else {
+            over = end - overFrom;
             std::int64_t const wanted = overFrom + frames;
             // Lost time: from the frame the stream's first frame written
             // over now carries. Gained time: from the frame it carried, after
@@ -107,15 +113,17 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
                 rendered = newEnd - wanted;
             } else if (end != renderedEnd) {
                 // Rendered since by the silent clock, which keeps nothing to
-                // render again: the stream's last frames get what follows,
-                // and silence goes before them.
+                // render again: silence up to the frame of the stream that
+                // carries the first frame not rendered yet (past the stream's
+                // end, where the silent clock has run further than the
+                // stream moves on), and the mix from there.
                 rendered = std::max<std::int64_t>(0, newEnd - renderedEnd);
-                silence = (end - overFrom) - rendered;
+                silence = renderedEnd - wanted;
             } else if (from >= 0 && from < newEnd && m_mixer.rewindLocked(from)) {
                 // Rendered again from the first frame kept at or after it;
                 // the stream's frames before it become silence.
                 rendered = newEnd - from;
-                silence = std::max<std::int64_t>(0, (end - overFrom) - rendered);
+                silence = std::max<std::int64_t>(0, over - rendered);
             } else {
                 qCDebug(lcAudio) << "Cannot move the mix on by" << frames << "frames";
                 return true;
@@ -141,7 +149,12 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
         return true;
     m_rewritePcm.assign(std::size_t(total) * PulseOutput::kChannels, 0);
     renderPcm(m_rewritePcm.data() + silence * PulseOutput::kChannels, rendered);
-    return output.rewrite(m_rewritePcm.data(), int(total));
+    // What is queued is written over; the rest follows it.
+    std::int64_t const overwritten = std::min(over, total);
+    if (!output.rewrite(m_rewritePcm.data(), int(overwritten)))
+        return false;
+    return overwritten == total
+           || output.write(m_rewritePcm.data() + overwritten * PulseOutput::kChannels, int(total - overwritten));
 }
 
 bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator)

@@ -147,7 +147,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     }();
     if (move == 0)
         return true;
-    if (!m_pace.stoodStill() && (output.movedAtNs() < 0 || filledAt - output.movedAtNs() > kMovedJudgedNs)) {
+    if (!m_pace.stoodStill() && !m_pace.restOfAStall()
+        && (output.movedAtNs() < 0 || filledAt - output.movedAtNs() > kMovedJudgedNs)) {
         // The same output, its graph's cycles run at another moment (a
         // stream of another program joined or left it): it plays the
         // stream's frames on without a gap, and the beat keeps its frames.
@@ -157,9 +158,9 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         return true;
     }
     if (!m_pace.stoodStill()) {
-        // Another output, whose cycles run at another moment, and the beats
-        // go on: moved on where nothing sounds, so that none of them is lost
-        // for it.
+        // Another output, whose cycles run at another moment, or the rest of
+        // the time a server lost as it stood still, and the beats go on:
+        // moved on where nothing sounds, so that none of them is lost for it.
         m_iPendingMove = move;
         m_iPendingMoveSinceNs = filledAt;
         return true;
@@ -344,8 +345,12 @@ void AudioEngine::runOutput()
                     m_iPendingMove = 0;
                 }
                 if (takeBackStalledStream(*output, leftAt)) {
-                    // It played through the time it stood still, and asks for it.
+                    // It played through the time it stood still, and asks
+                    // for it; or it caught up only part of it (PipeWire's
+                    // graph, when pipewire itself stood still), which its
+                    // requests tell from here.
                     resumeDevice();
+                    m_pace.afterStall();
                     m_iTakenBackAtNs = nowNs();
                     onDevice = true;
                     stale = false;
@@ -378,7 +383,7 @@ void AudioEngine::runOutput()
                         resumeDevice();
                         bool const moved = move <= 0 || moveMixOn(*output, move, leftAt);
                         estimator->hold();
-                        m_pace.reset();
+                        m_pace.afterStall();
                         m_iPendingMove = 0;
                         if (!moved) {
                             noteDeviceFailure(output->error());

@@ -18,6 +18,8 @@ void ServerPace::reset()
     m_iSeen = 0;
     m_bOff = false;
     m_bAfterStall = false;
+    m_bMovedForStall = false;
+    m_bMovedAfterStall = false;
     m_bEngineStill = false;
 }
 
@@ -32,6 +34,12 @@ void ServerPace::takeAsLine(std::int64_t frames)
 {
     reset();
     m_fLine -= double(frames);
+}
+
+void ServerPace::afterStall()
+{
+    reset();
+    m_bAfterStall = true;
 }
 
 void ServerPace::engineStoodStill()
@@ -55,6 +63,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
     }
     m_iLastNs = ns;
     m_bOff = farBelow;
+
     std::int64_t const span = ns - m_iSinceNs;
     std::int64_t move = 0;
     if (m_fHighest < -frames(kStoodStillNs) && span >= kQuickNs && !m_bEngineStill) {
@@ -64,6 +73,8 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         move = inSteps(std::llround(-m_fHighest));
         m_iSeen = 0;
         m_bAfterStall = true;
+        m_bMovedForStall = true;
+        m_bMovedAfterStall = false;
     } else if (span >= kSteadyNs) {
         double const tolerance = frames(kToleranceNs);
         // The highest request, which no late wake-up lowered, shows by how
@@ -77,6 +88,8 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         // up on a loaded machine) has lost no time.
         // Right after a stall, one stretch: what the first requests after
         // it told was only near.
+        m_bMovedForStall = false;
+        m_bMovedAfterStall = m_bAfterStall;
         if (m_bAfterStall)
             move = inSteps(seen);
         else if (seen != 0 && m_iSeen != 0 && (seen > 0) == (m_iSeen > 0))

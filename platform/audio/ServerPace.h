@@ -48,6 +48,13 @@ public:
     // server lost that much time (the mix skips it); negative, it took that
     // much more (the mix gets as much silence); 0 while it keeps its time.
     std::int64_t observe(StreamClock const& clock, std::int64_t ns, std::int64_t givenEnd);
+    // A stream that stood still with its server is taken on again: the first
+    // steady stretch judged from here tells the rest of the time the server
+    // lost (a graph that caught up only part of what it owed, a cycle at a
+    // time, or a judgment made from the few requests after it), and is acted
+    // on alone, as the rest of a stall (restOfAStall()), rather than taken
+    // for a graph whose cycles run at another moment.
+    void afterStall();
     // The engine's own thread stood still (the program was stopped): the
     // server ran dry meanwhile, playing on, and takes up what it is given
     // again a quantum at a time, its requests far below the line for a
@@ -67,7 +74,11 @@ public:
     // The move observe() just gave was for a server that stood still (the
     // beats of the time it lost are gone by), not for one that runs on
     // another moment.
-    bool stoodStill() const { return m_bAfterStall; }
+    bool stoodStill() const { return m_bMovedForStall; }
+    // The move observe() just gave was told over the first steady stretch
+    // after a stall: the rest of the time the server lost then. The beats
+    // sound meanwhile, so it is best made where nothing sounds.
+    bool restOfAStall() const { return m_bMovedAfterStall; }
 
     // Off the line by less than this, the server keeps its time (the
     // engine's thread woken a little late, a sound card's drift, which the
@@ -103,8 +114,11 @@ private:
     double m_fLine = 0.0;
     // Since the engine's thread stood still, until a steady stretch is judged.
     bool m_bEngineStill = false;
-    // The last move was after a stall.
+    // Since a stall, until a steady stretch is judged.
     bool m_bAfterStall = false;
+    // The move observe() gave last was for a stall, or the rest of one.
+    bool m_bMovedForStall = false;
+    bool m_bMovedAfterStall = false;
     std::int64_t m_iStep = 0;
     // `frames` as a whole number of steps, where it is that to within a
     // quarter of a step.

@@ -544,8 +544,9 @@ private slots:
         QFETCH(bool, renderer);
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         if (renderer)
-            QSKIP("Not yet held: after pipewire itself stood still, its service asks for the time in pieces that do "
-                  "not yet tell the engine how much of it was lost (the beat came back 14 to 137 ms off its grid).");
+            QSKIP("Not yet held: after pipewire itself stood still, the beat is back on its grid within a second in "
+                  "most runs, but in some one beat comes 9 to 10 ms early, or is lost, as the rest of the time the "
+                  "graph lost is made up.");
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
         if (renderer)
@@ -558,7 +559,9 @@ private slots:
         else
             m_server.resume();
         std::int64_t const resumed = AudioEngine::nowNs();
-        QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= (resumed - run.first) / run.interval + 8, 20000);
+        // Beats the mix moved on past when the server lost time count as
+        // rendered too.
+        QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= (resumed - run.first) / run.interval + 12, 20000);
         run.track->stop();
         std::int64_t const stoppedAt = AudioEngine::nowNs();
         std::int64_t const recordedAt = qint64(run.recorder.left().size());
@@ -566,7 +569,24 @@ private slots:
         run.recorder.stop();
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
-        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(run.recorder.left());
+        // Where pipewire itself stood still, the sink did not render all of
+        // the time it lost: the recording's frames are put on the wall
+        // clock's line (to within its pieces' arrival, a few milliseconds),
+        // and what the sink rendered at once as it caught up tells nothing.
+        std::vector<SinkRecorder::Loss> const stood =
+            renderer ? run.recorder.clockLosses() : std::vector<SinkRecorder::Loss>();
+        for (SinkRecorder::Loss const& l : stood)
+            qInfo("the sink stood still %.1f ms after recording frame %lld", l.frames / 48.0,
+                  static_cast<long long>(l.after));
+        auto const catchingUp = [&](std::int64_t frame) {
+            return std::any_of(stood.begin(), stood.end(), [&](SinkRecorder::Loss const& l) {
+                return l.after < frame && frame <= l.before + l.frames;
+            });
+        };
+        std::vector<std::int64_t> onsets;
+        for (std::int64_t o : SinkRecorder::sinkFrames(SinkRecorder::onsets(run.recorder.left()), stood))
+            if (!catchingUp(o))
+                onsets.push_back(o);
         QVERIFY(!beats.empty() && !onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
         // PipeWire's service goes on where it stood still, and the engine
@@ -576,16 +596,20 @@ private slots:
         // requests) and written over what it holds queued (30 ms past what
         // it has taken). PulseAudio plays the time through, and the sound is
         // back within two blocks, to the frame.
-        std::int64_t const near = pipeWire ? 72 : 3;
+        std::int64_t const near = renderer ? 384 : pipeWire ? 72 : 3;
         auto const foundAt = [&](std::int64_t frame) {
             return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= near; });
         };
-        // Two blocks, and a little for a thread woken late.
-        std::int64_t const back = resumed + (pipeWire ? 250 : 50) * kMs;
+        // Two blocks, and a little for a thread woken late. After pipewire
+        // itself stood still, its graph catches up at once on part of the
+        // time it lost, and the rest is told over a steady stretch of its
+        // requests (0.3 s) and made up where nothing sounds, past what is
+        // queued (a quarter of a second): within a second.
+        std::int64_t const back = resumed + (renderer ? 1000 : pipeWire ? 250 : 50) * kMs;
         int checked = 0;
         std::int64_t farthest = 0;
         for (TickwrenAudio::RenderedBeat const& b : beats) {
-            if (b.heardNs < back || b.heardNs > stoppedAt)
+            if (b.heardNs < back || b.heardNs > stoppedAt || catchingUp(b.frame + offset))
                 continue;
             ++checked;
             std::int64_t nearest = INT64_MAX / 2;

@@ -255,6 +255,48 @@ private slots:
                  qPrintable(QString("moved by %1 frames where 4800 were lost").arg(moved)));
     }
 
+    // A stream taken on again after it stood still with its server, whose
+    // graph caught up all but `lostFrames` of what it owed (pipewire itself
+    // stopped): its requests lie that far below the line from the first.
+    // The first steady stretch tells it, and it is moved on as the rest of
+    // the stall, not taken for a graph whose cycles run at another moment.
+    void partOfAStallCaughtUp_data()
+    {
+        QTest::addColumn<std::int64_t>("lostFrames");
+        QTest::newRow("caught up all of it") << std::int64_t(0);
+        QTest::newRow("a quantum short") << kQuantumFrames;
+        QTest::newRow("a quantum ahead") << -kQuantumFrames;
+    }
+    void partOfAStallCaughtUp()
+    {
+        QFETCH(std::int64_t, lostFrames);
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        pace.setStep(kQuantumFrames);
+        pace.afterStall();
+        std::int64_t moved = 0;
+        std::int64_t movedAtNs = -1;
+        bool forStall = false;
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 3000 * kMs)
+                break;
+            std::int64_t const move =
+                pace.observe(clock, cycleNs, cycle * kQuantumFrames - lostFrames + kBufferFrames + moved);
+            if (move != 0) {
+                forStall = pace.restOfAStall() && !pace.stoodStill();
+                movedAtNs = cycleNs;
+                moved += move;
+            }
+        }
+        QCOMPARE(moved, lostFrames);
+        if (lostFrames != 0) {
+            QVERIFY(forStall);
+            QVERIFY2(movedAtNs <= ServerPace::kSteadyNs + 2 * kQuantumFrames * 1000000000 / kRate,
+                     qPrintable(QString("moved %1 ms after it went on").arg(movedAtNs / 1e6)));
+        }
+    }
+
     // A server whose requests come late for a while (its main thread held up
     // on a loaded machine) while it keeps its time is not moved.
     void requestsHeldUpForAWhile()
