@@ -147,20 +147,24 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     }();
     if (move == 0)
         return true;
-    if (!m_pace.stoodStill() && !m_pace.restOfAStall()
+    if (!m_pace.stoodStill() && !m_pace.restOfAStall() && !m_pace.missedCycles()
         && (output.movedAtNs() < 0 || filledAt - output.movedAtNs() > kMovedJudgedNs)) {
-        // The same output, its graph's cycles run at another moment (a
-        // stream of another program joined or left it): it plays the
-        // stream's frames on without a gap, and the beat keeps its frames.
+        // The same output, asking sooner or by a part of a cycle: its
+        // graph's cycles run at another moment (another program's stream
+        // set a longer quantum), it plays the stream's frames on without a
+        // gap, and the beat keeps its frames.
         qCDebug(lcAudio) << "The sound server asks" << qAbs(move) * 1000 / PulseOutput::kRate << "ms"
                          << (move > 0 ? "later" : "sooner") << "than before";
         m_pace.takeAsLine(move);
         return true;
     }
     if (!m_pace.stoodStill()) {
-        // Another output, whose cycles run at another moment, or the rest of
-        // the time a server lost as it stood still, and the beats go on:
-        // moved on where nothing sounds, so that none of them is lost for it.
+        // Another output, whose cycles run at another moment; cycles the
+        // graph left the stream out of (as another stream joins it, or on a
+        // loaded machine), which every frame after them is heard later for;
+        // or the rest of the time a server lost as it stood still. The beats
+        // go on: moved on where nothing sounds, so that none of them is lost
+        // for it.
         m_iPendingMove = move;
         m_iPendingMoveSinceNs = filledAt;
         return true;

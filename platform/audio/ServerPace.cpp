@@ -20,6 +20,7 @@ void ServerPace::reset()
     m_bAfterStall = false;
     m_bMovedForStall = false;
     m_bMovedAfterStall = false;
+    m_bMovedForCycles = false;
     m_bEngineStill = false;
 }
 
@@ -75,6 +76,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         m_bAfterStall = true;
         m_bMovedForStall = true;
         m_bMovedAfterStall = false;
+        m_bMovedForCycles = false;
     } else if (span >= kSteadyNs) {
         double const tolerance = frames(kToleranceNs);
         // The highest request, which no late wake-up lowered, shows by how
@@ -94,6 +96,11 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
             move = inSteps(seen);
         else if (seen != 0 && m_iSeen != 0 && (seen > 0) == (m_iSeen > 0))
             move = seen > 0 ? std::min(seen, m_iSeen) : std::max(seen, m_iSeen);
+        // Later by whole cycles, to within a quarter of one: cycles the graph
+        // left the stream out of, which are exactly that long.
+        m_bMovedForCycles = !m_bAfterStall && move > 0 && m_iStep > 0 && inSteps(move) % m_iStep == 0;
+        if (m_bMovedForCycles)
+            move = inSteps(move);
         m_iSeen = move != 0 ? 0 : seen;
         m_bAfterStall = false;
         m_bEngineStill = false;

@@ -79,6 +79,12 @@ public:
     // after a stall: the rest of the time the server lost then. The beats
     // sound meanwhile, so it is best made where nothing sounds.
     bool restOfAStall() const { return m_bMovedAfterStall; }
+    // The move observe() just gave, told over steady stretches, is whole
+    // graph cycles by which the server asks later than its line: cycles its
+    // graph left the stream out of (its frames are heard that much later
+    // from then on), not cycles that run at another moment, which ask sooner
+    // or by a part of a cycle.
+    bool missedCycles() const { return m_bMovedForCycles; }
 
     // Off the line by less than this, the server keeps its time (the
     // engine's thread woken a little late, a sound card's drift, which the
@@ -119,6 +125,7 @@ private:
     // The move observe() gave last was for a stall, or the rest of one.
     bool m_bMovedForStall = false;
     bool m_bMovedAfterStall = false;
+    bool m_bMovedForCycles = false;
     std::int64_t m_iStep = 0;
     // `frames` as a whole number of steps, where it is that to within a
     // quarter of a step.

@@ -297,6 +297,55 @@ private slots:
         }
     }
 
+    // Requests that come to lie `laterFrames` below the line at 5 s, the
+    // server never standing still: whole graph cycles later are cycles the
+    // graph left the stream out of, which every frame after them is heard
+    // later for; sooner, or by a part of a cycle, are cycles that run at
+    // another moment. Either is moved by as much, and told apart.
+    void missedCyclesToldFromAnotherMoment_data()
+    {
+        QTest::addColumn<std::int64_t>("laterFrames");
+        QTest::addColumn<bool>("stepKnown");
+        QTest::addColumn<bool>("missed");
+        QTest::newRow("one cycle missed") << kQuantumFrames << true << true;
+        // The service's requests waver by a few frames about the line.
+        QTest::newRow("one cycle missed, asked a little sooner") << kQuantumFrames - 9 << true << true;
+        QTest::newRow("a part of a cycle later") << std::int64_t(413) << true << false;
+        QTest::newRow("a cycle sooner") << -kQuantumFrames << true << false;
+        QTest::newRow("one cycle later, the quantum not known") << kQuantumFrames << false << false;
+    }
+    void missedCyclesToldFromAnotherMoment()
+    {
+        QFETCH(std::int64_t, laterFrames);
+        QFETCH(bool, stepKnown);
+        QFETCH(bool, missed);
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        if (stepKnown)
+            pace.setStep(kQuantumFrames);
+        std::int64_t moved = 0;
+        int moves = 0;
+        bool toldMissed = false;
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 10000 * kMs)
+                break;
+            std::int64_t const later = cycleNs >= 5000 * kMs ? laterFrames : 0;
+            std::int64_t const move =
+                pace.observe(clock, cycleNs, cycle * kQuantumFrames - later + kBufferFrames + moved);
+            if (move != 0) {
+                QVERIFY(!pace.stoodStill());
+                toldMissed = pace.missedCycles();
+                moved += move;
+                ++moves;
+            }
+        }
+        // Missed cycles are whole quanta long, whatever the requests told.
+        QCOMPARE(moved, missed ? kQuantumFrames : laterFrames);
+        QCOMPARE(moves, 1);
+        QCOMPARE(toldMissed, missed);
+    }
+
     // A server whose requests come late for a while (its main thread held up
     // on a loaded machine) while it keeps its time is not moved.
     void requestsHeldUpForAWhile()
