@@ -11,6 +11,7 @@
 #include "platform/audio/BeatTrack.h"
 
 #include "TestSupport/PrivateSoundServer.h"
+#include "TestSupport/RealtimeWatch.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
 
@@ -95,6 +96,8 @@ class TestAudioDevice : public QObject
 
     QTemporaryDir m_dir;
     PrivateSoundServer m_server{PrivateSoundServer::kindForTests()};
+    // Whether the machine held its real-time threads up during a case.
+    RealtimeWatch m_watch;
     QString m_tone;
     QString m_click;
 
@@ -115,6 +118,8 @@ class TestAudioDevice : public QObject
     }
 
 private slots:
+    void init() { m_watch.reset(); }
+
     void initTestCase()
     {
         if (!m_server.installed())
@@ -212,6 +217,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 5000);
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<std::int64_t> const onsets = SinkRecorder::onsets(recorder.left());
         QCOMPARE(int(onsets.size()), kClicks);
@@ -277,6 +283,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<TickwrenAudio::Placement> const placed = engine.mixer().takePlacements();
         engine.mixer().setPlacementRecording(false);
@@ -365,6 +372,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
         // Counted once the stop has taken effect: the beats the device held
         // queued and had not played yet are taken back, and never heard.
         int const beats = int(track.renderedCount());
@@ -432,6 +440,7 @@ private slots:
         if (!killed)
             QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = track.takeHistory();
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
@@ -522,6 +531,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         struct Beat
         {

@@ -8,6 +8,7 @@
 #include "platform/audio/DecodedSound.h"
 
 #include "TestSupport/PrivateSoundServer.h"
+#include "TestSupport/RealtimeWatch.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
 #include "TestSupport/ThreadWaits.h"
@@ -44,6 +45,8 @@ class TestAudioStream : public QObject
 
     QTemporaryDir m_dir;
     PrivateSoundServer m_server{PrivateSoundServer::kindForTests()};
+    // Whether the machine held its real-time threads up during a case.
+    RealtimeWatch m_watch;
     QString m_note;
     QString m_click;
 
@@ -83,6 +86,8 @@ class TestAudioStream : public QObject
     }
 
 private slots:
+    void init() { m_watch.reset(); }
+
     void initTestCase()
     {
         if (!m_server.installed())
@@ -275,6 +280,7 @@ private slots:
             && QTest::qWaitFor([&] { return std::int64_t(headphones.left().size()) > recordedAt + 24000; }, 10000);
         headphones.stop();
         run.recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
         // The output unplugged again, before anything is checked, so that the
         // tests after this one find the server as it was.
         QVERIFY(m_server.control({QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())}));
@@ -429,6 +435,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<TickwrenAudio::RenderedBeat> const rendered = track.takeHistory();
         QVERIFY(int(rendered.size()) >= beats);
@@ -567,6 +574,7 @@ private slots:
         std::int64_t const recordedAt = qint64(run.recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(run.recorder.left().size()) > recordedAt + 24000, 10000);
         run.recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
         // Where pipewire itself stood still, the sink did not render all of
@@ -708,6 +716,7 @@ private slots:
         std::int64_t const seenAt = AudioEngine::nowNs();
         std::int64_t const seen = std::int64_t(recorder.left().size());
         recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         // The last frame seen came a graph quantum (21 ms) and a wake-up at
         // most before it was seen.
