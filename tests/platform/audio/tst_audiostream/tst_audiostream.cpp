@@ -319,8 +319,10 @@ private slots:
         // stream was on before (this one's, or the last test's) asks for the
         // stream's frames that much sooner or later, and the mix moves on by
         // as much so that the beat keeps its grid (an output that renders in
-        // long cycles, as an idle one does, tells it in two steps).
-        constexpr std::int64_t kMovedOnAtMost = 30 * 48;
+        // long cycles, as an idle one does, tells it in two steps). Another
+        // output's cycles run up to a whole cycle away: 2048 frames, 43 ms,
+        // for one that renders in long ones (32 ms was seen at once).
+        constexpr std::int64_t kMovedOnAtMost = 43 * 48;
         int movedOn[2] = {0, 0};
         std::vector<std::int64_t> at[2];
         for (TickwrenAudio::RenderedBeat const& b : beats)
