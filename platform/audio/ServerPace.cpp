@@ -18,9 +18,7 @@ void ServerPace::reset()
     m_iSeen = 0;
     m_bOff = false;
     m_bAfterStall = false;
-    m_bMovedForStall = false;
-    m_bMovedAfterStall = false;
-    m_bMovedForCycles = false;
+    m_lastMove = Move::Steady;
     m_bEngineStill = false;
 }
 
@@ -64,7 +62,6 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
     }
     m_iLastNs = ns;
     m_bOff = farBelow;
-
     std::int64_t const span = ns - m_iSinceNs;
     std::int64_t move = 0;
     if (m_fHighest < -frames(kStoodStillNs) && span >= kQuickNs && !m_bEngineStill) {
@@ -74,9 +71,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         move = inSteps(std::llround(-m_fHighest));
         m_iSeen = 0;
         m_bAfterStall = true;
-        m_bMovedForStall = true;
-        m_bMovedAfterStall = false;
-        m_bMovedForCycles = false;
+        m_lastMove = Move::Stall;
     } else if (span >= kSteadyNs) {
         double const tolerance = frames(kToleranceNs);
         // The highest request, which no late wake-up lowered, shows by how
@@ -90,17 +85,19 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         // up on a loaded machine) has lost no time.
         // Right after a stall, one stretch: what the first requests after
         // it told was only near.
-        m_bMovedForStall = false;
-        m_bMovedAfterStall = m_bAfterStall;
-        if (m_bAfterStall)
+        m_lastMove = Move::Steady;
+        if (m_bAfterStall) {
             move = inSteps(seen);
-        else if (seen != 0 && m_iSeen != 0 && (seen > 0) == (m_iSeen > 0))
+            m_lastMove = Move::RestOfAStall;
+        } else if (seen != 0 && m_iSeen != 0 && (seen > 0) == (m_iSeen > 0)) {
             move = seen > 0 ? std::min(seen, m_iSeen) : std::max(seen, m_iSeen);
-        // Later by whole cycles, to within a quarter of one: cycles the graph
-        // left the stream out of, which are exactly that long.
-        m_bMovedForCycles = !m_bAfterStall && move > 0 && m_iStep > 0 && inSteps(move) % m_iStep == 0;
-        if (m_bMovedForCycles)
-            move = inSteps(move);
+            // Later by whole cycles, to within a quarter of one: cycles the
+            // graph left the stream out of, which are exactly that long.
+            if (move > 0 && m_iStep > 0 && inSteps(move) % m_iStep == 0) {
+                move = inSteps(move);
+                m_lastMove = Move::MissedCycles;
+            }
+        }
         m_iSeen = move != 0 ? 0 : seen;
         m_bAfterStall = false;
         m_bEngineStill = false;

@@ -74,17 +74,17 @@ public:
     // The move observe() just gave was for a server that stood still (the
     // beats of the time it lost are gone by), not for one that runs on
     // another moment.
-    bool stoodStill() const { return m_bMovedForStall; }
+    bool stoodStill() const { return m_lastMove == Move::Stall; }
     // The move observe() just gave was told over the first steady stretch
     // after a stall: the rest of the time the server lost then. The beats
     // sound meanwhile, so it is best made where nothing sounds.
-    bool restOfAStall() const { return m_bMovedAfterStall; }
+    bool restOfAStall() const { return m_lastMove == Move::RestOfAStall; }
     // The move observe() just gave, told over steady stretches, is whole
     // graph cycles by which the server asks later than its line: cycles its
     // graph left the stream out of (its frames are heard that much later
     // from then on), not cycles that run at another moment, which ask sooner
     // or by a part of a cycle.
-    bool missedCycles() const { return m_bMovedForCycles; }
+    bool missedCycles() const { return m_lastMove == Move::MissedCycles; }
 
     // Off the line by less than this, the server keeps its time (the
     // engine's thread woken a little late, a sound card's drift, which the
@@ -122,10 +122,10 @@ private:
     bool m_bEngineStill = false;
     // Since a stall, until a steady stretch is judged.
     bool m_bAfterStall = false;
-    // The move observe() gave last was for a stall, or the rest of one.
-    bool m_bMovedForStall = false;
-    bool m_bMovedAfterStall = false;
-    bool m_bMovedForCycles = false;
+    // What the move observe() gave last was for: a server whose cycles run
+    // at another moment (or none), a stall, the rest of one, missed cycles.
+    enum class Move { Steady, Stall, RestOfAStall, MissedCycles };
+    Move m_lastMove = Move::Steady;
     std::int64_t m_iStep = 0;
     // `frames` as a whole number of steps, where it is that to within a
     // quarter of a step.
