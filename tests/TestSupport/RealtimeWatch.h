@@ -68,9 +68,13 @@ private:
 // A sound case on a server whose graph does not keep its time through a
 // stall (PipeWire), whose machine held real-time threads up meanwhile: the
 // sink's frames tell nothing of the program's grid there, and the case says so.
+// With TW_JUDGE_WHEN_HELD_UP set it is judged all the same (to see what such
+// a machine does), and tells how long the machine held up.
 #define TW_SKIP_IF_THE_MACHINE_HELD_UP(watch, pipeWire)                                                                \
     do {                                                                                                               \
-        if ((pipeWire) && (watch).heldUpNs() > RealtimeWatch::kHeldUpNs)                                               \
+        if (qEnvironmentVariableIsSet("TW_JUDGE_WHEN_HELD_UP"))                                                        \
+            qInfo("the machine held its real-time threads up %.1f ms meanwhile", double((watch).heldUpNs()) / 1e6);    \
+        else if ((pipeWire) && (watch).heldUpNs() > RealtimeWatch::kHeldUpNs)                                          \
             QSKIP(qPrintable(QStringLiteral("the machine held its real-time threads up %1 ms meanwhile (PipeWire's "   \
                                             "graph with them): the sink's frames no longer keep to the wall clock")    \
                                  .arg(double((watch).heldUpNs()) / 1e6, 0, 'f', 1)));                                  \

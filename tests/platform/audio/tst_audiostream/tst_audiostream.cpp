@@ -280,9 +280,9 @@ private slots:
             && QTest::qWaitFor([&] { return std::int64_t(headphones.left().size()) > recordedAt + 24000; }, 10000);
         headphones.stop();
         run.recorder.stop();
-        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
-        // The output unplugged again, before anything is checked, so that the
-        // tests after this one find the server as it was.
+        // The output unplugged again, before anything is checked or the case
+        // is skipped, so that the tests after this one find the server as it
+        // was.
         QVERIFY(m_server.control({QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())}));
         QVERIFY(started);
         QVERIFY(recording);
@@ -290,6 +290,7 @@ private slots:
         QVERIFY(moved);
         QVERIFY(played);
         QVERIFY(recorded);
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         // Each recording's frames against the engine's: from the first beat
         // found in it near the moment it was heard.
