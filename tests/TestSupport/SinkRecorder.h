@@ -374,17 +374,22 @@ public:
         int unsure = 0;
         for (std::int64_t f : frames) {
             std::int64_t moved = f;
-            for (Loss const& l : losses) {
+            for (Loss const& l : losses)
                 if (l.before <= f)
                     moved += l.frames;
-                else if (l.after < f)
-                    ++unsure;
-            }
+            unsure += aroundALoss(f, losses) ? 1 : 0;
             out.push_back(moved);
         }
         if (uncertain)
             *uncertain = unsure;
         return out;
+    }
+    // Whether recording frame `frame` lies between the reference clicks
+    // around a loss, so that its place in the sink's count is not known.
+    static bool aroundALoss(std::int64_t frame, std::vector<Loss> const& losses)
+    {
+        return std::any_of(losses.begin(), losses.end(),
+                           [frame](Loss const& l) { return l.after < frame && frame < l.before; });
     }
 
     // When the sink rendered the recording's frame `frame`, on the steady
@@ -418,6 +423,36 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_bNative ? timeline().losses : std::vector<Loss>();
+    }
+
+    // The stretches a native recording lacks, as clockLosses(), but told
+    // down to half a graph cycle and each made whole cycles long: the graph
+    // loses time a cycle at a time, whether it left the recording out of
+    // one or the sink itself missed it, and the pieces' stamps tell it to a
+    // fraction of a cycle. sinkFrames() then puts the recording's frames on
+    // the wall clock's line to the frame. The cycle is the length of most
+    // pieces (pw-record hands over what each cycle gives it); a loss not
+    // within a quarter of a cycle of whole ones is kept as it was measured.
+    std::vector<Loss> lostCycles() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bNative || m_lPieces.size() < 2)
+            return {};
+        std::map<std::int64_t, int> lengths;
+        for (std::size_t i = 1; i < m_lPieces.size(); ++i)
+            ++lengths[m_lPieces[i].endFrame - m_lPieces[i - 1].endFrame];
+        std::int64_t const cycle = std::max_element(lengths.begin(), lengths.end(), [](auto const& a, auto const& b) {
+                                       return a.second < b.second;
+                                   })->first;
+        if (cycle <= 0)
+            return {};
+        std::vector<Loss> losses = timelineOf(m_lPieces, cycle * 1000000000 / 48000 / 2).losses;
+        for (Loss& l : losses) {
+            std::int64_t const whole = std::llround(double(l.frames) / double(cycle)) * cycle;
+            if (std::abs(l.frames - whole) <= cycle / 4)
+                l.frames = whole;
+        }
+        return losses;
     }
 
     // More behind the wall clock than a piece's arrival wavers (a tenth of
@@ -661,12 +696,12 @@ private:
     // truth, and later still by what the recording lacks before it; what it
     // lacks only ever grows. So the soonest start of the pieces from one on
     // (`line`) bounds the truth there, and the recording lacks a stretch
-    // where that bound moves later by more than kBehindNs. After it, pieces
+    // where that bound moves later by more than `behindNs`. After it, pieces
     // that still came later than kOnTimeNs against the line were rendered
     // at once as the sink caught up (or were read together): each is placed
     // by its own arrival. Every other piece is placed by the soonest start
     // of its neighbours within kSettleFrames on the same stretch.
-    static Timeline timelineOf(std::vector<Piece> const& pieces)
+    static Timeline timelineOf(std::vector<Piece> const& pieces, std::int64_t behindNs = kBehindNs)
     {
         std::size_t const n = pieces.size();
         std::vector<std::int64_t> start(n), line(n);
@@ -681,7 +716,7 @@ private:
         bool catchingUp = false;
         for (std::size_t i = 0; i < n; ++i) {
             bool const settled = pieces.back().endFrame - pieces[i].endFrame >= kSettleFrames;
-            if (firsts.empty() || (settled && line[i] > line[firsts.back()] + kBehindNs)) {
+            if (firsts.empty() || (settled && line[i] > line[firsts.back()] + behindNs)) {
                 catchingUp = !firsts.empty();
                 firsts.push_back(i);
             }

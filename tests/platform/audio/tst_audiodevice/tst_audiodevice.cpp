@@ -117,6 +117,90 @@ class TestAudioDevice : public QObject
         return false;
     }
 
+    // Records the sink so that its clicks can be put where they were heard
+    // (clicksHeard()). Through PulseAudio beside a reference stream, which
+    // tells where the recording itself lost frames. On PipeWire from the
+    // graph (SinkRecorder::startNative), whose stamps tell where the
+    // recording lacks time: the recording's own lost cycles, and those the
+    // sink itself missed (its frames then fall behind the wall clock, as a
+    // sound card's never do, and the engine keeps its beat on the clock).
+    bool startRecording(SinkRecorder& recorder) const
+    {
+        return (m_server.kind() == SoundServerKind::PipeWire || recorder.startReference(m_server.address().toUtf8()))
+               && recorder.start(m_server);
+    }
+
+    // The clicks of such a recording in frames of the time they were heard;
+    // `known[k]` is false for a click the recording lacks frames around,
+    // whose place is then not known to the frame.
+    struct SinkClicks
+    {
+        std::vector<std::int64_t> frames;
+        std::vector<bool> known;
+        // Where the recording lacks frames.
+        std::vector<SinkRecorder::Loss> losses;
+        // Whether what tells the recording's losses was heard throughout,
+        // and what was found, for a failure's message.
+        bool lossesTold = false;
+        QString found;
+    };
+    SinkClicks clicksHeard(SinkRecorder const& recorder) const
+    {
+        std::vector<std::int16_t> const left = recorder.left();
+        SinkClicks clicks;
+        std::vector<SinkRecorder::Loss>& losses = clicks.losses;
+        if (m_server.kind() == SoundServerKind::PipeWire) {
+            losses = recorder.lostCycles();
+            clicks.lossesTold = true;
+            clicks.found = QString("%1 s recorded").arg(double(left.size()) / 48000.0);
+        } else {
+            SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
+            losses = reference.losses;
+            clicks.lossesTold = reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2;
+            clicks.found =
+                QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(double(left.size()) / 48000.0);
+        }
+        std::int64_t lost = 0;
+        for (SinkRecorder::Loss const& l : losses)
+            lost += l.frames;
+        clicks.found += QString(", the recording lacking %1 frames; apart:").arg(lost);
+        for (SinkRecorder::Loss const& l : losses)
+            qInfo("the recording lacks %lld frames after its frame %lld", static_cast<long long>(l.frames),
+                  static_cast<long long>(l.after));
+        std::vector<std::int64_t> const recorded = SinkRecorder::onsets(left);
+        clicks.frames = SinkRecorder::sinkFrames(recorded, losses);
+        for (std::int64_t f : recorded)
+            clicks.known.push_back(!SinkRecorder::aroundALoss(f, losses));
+        for (std::size_t k = 1; k < clicks.frames.size(); ++k)
+            clicks.found += QString(" %1%2")
+                                .arg(clicks.frames[k] - clicks.frames[k - 1])
+                                .arg(clicks.known[k] && clicks.known[k - 1] ? "" : "?");
+        return clicks;
+    }
+
+    // Where a click whose place is known does not lie whole intervals of
+    // `interval` frames, to `within` frames, after the click known before
+    // it: which one, and how far apart; empty where every one does.
+    static QString offTheGrid(SinkClicks const& clicks, std::int64_t interval, std::int64_t within)
+    {
+        std::ptrdiff_t before = -1;
+        for (std::size_t k = 0; k < clicks.frames.size(); ++k) {
+            if (!clicks.known[k])
+                continue;
+            if (before >= 0) {
+                std::int64_t const apart = clicks.frames[k] - clicks.frames[std::size_t(before)];
+                if (qAbs(apart - (std::int64_t(k) - before) * interval) > within)
+                    return QString("click %1: %2 frames after click %3 (%4)")
+                        .arg(k)
+                        .arg(apart)
+                        .arg(before)
+                        .arg(clicks.found);
+            }
+            before = std::ptrdiff_t(k);
+        }
+        return QString();
+    }
+
 private slots:
     void init() { m_watch.reset(); }
 
@@ -193,7 +277,7 @@ private slots:
     {
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server));
+        QVERIFY(startRecording(recorder));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
 
@@ -219,12 +303,11 @@ private slots:
         recorder.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
-        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(recorder.left());
-        QCOMPARE(int(onsets.size()), kClicks);
-        for (int k = 1; k < kClicks; ++k) {
-            std::int64_t const interval = onsets[std::size_t(k)] - onsets[std::size_t(k - 1)];
-            QVERIFY2(qAbs(interval - 13824) <= 2, qPrintable(QString("interval %1: %2 frames").arg(k).arg(interval)));
-        }
+        SinkClicks const found = clicksHeard(recorder);
+        QVERIFY2(found.lossesTold, qPrintable(found.found));
+        QVERIFY2(int(found.frames.size()) == kClicks, qPrintable(found.found));
+        QString const off = offTheGrid(found, 13824, 2);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     // A metronome's beats as one series, from a stream just opened (which
@@ -248,7 +331,7 @@ private slots:
         QFETCH(int, beats);
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server));
+        QVERIFY(startRecording(recorder));
         // Closes the stream and opens a new one, whose clock is still settling
         // when the beats begin (beats due before a stream takes sound are
         // kept by the silent clock, unheard).
@@ -283,10 +366,12 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
-        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
-
+        // Taken before the case may be skipped, so that no later case finds
+        // placements of its own.
         std::vector<TickwrenAudio::Placement> const placed = engine.mixer().takePlacements();
         engine.mixer().setPlacementRecording(false);
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
+
         std::uint64_t const underflows = engine.underflowCount() - underflowsBefore;
         // The program's side, by its own record: every beat asked for in time
         // (before the engine renders its place, which it does up to the
@@ -308,25 +393,30 @@ private slots:
 
         // What reached the sink: each click where the engine put it, the
         // recording's frames a constant away from the engine's.
-        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(recorder.left());
-        QString found;
-        for (std::size_t k = 1; k < onsets.size(); ++k)
-            found += QString(" %1").arg(onsets[k] - onsets[k - 1]);
+        SinkClicks const found = clicksHeard(recorder);
+        QVERIFY2(found.lossesTold, qPrintable(found.found));
+        std::vector<std::int64_t> const& onsets = found.frames;
         auto const nearest = [&](std::int64_t frame) {
-            std::int64_t best = INT64_MAX / 2;
-            for (std::int64_t o : onsets)
-                if (qAbs(o - frame) < qAbs(best - frame))
-                    best = o;
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < onsets.size(); ++i)
+                if (qAbs(onsets[i] - frame) < qAbs(onsets[best] - frame))
+                    best = i;
             return best;
         };
-        QVERIFY2(!onsets.empty(), "no click in the recording");
-        std::int64_t offset = onsets.front() - placed.front().startFrame;
+        auto const firstKnown = std::find(found.known.begin(), found.known.end(), true);
+        QVERIFY2(firstKnown != found.known.end(),
+                 qPrintable(QString("no click in the recording (%1)").arg(found.found)));
+        std::size_t const first = std::size_t(firstKnown - found.known.begin());
+        QVERIFY2(first < placed.size(), qPrintable(found.found));
+        std::int64_t offset = onsets[first] - placed[first].startFrame;
         int missing = 0;
         int shifted = 0;
         for (int k = 0; k < beats; ++k) {
             std::int64_t const at = placed[std::size_t(k)].startFrame + offset;
-            std::int64_t const o = nearest(at);
-            if (qAbs(o - at) <= 2)
+            std::size_t const i = nearest(at);
+            std::int64_t const o = onsets[i];
+            // Where the recording itself lost frames, its place tells nothing.
+            if (qAbs(o - at) <= 2 || (!found.known[i] && qAbs(o - at) < intervalFrames / 4))
                 continue;
             // Not where the engine put it: a click the server dropped, or the
             // stream moved on by the server after it ran dry.
@@ -342,11 +432,11 @@ private slots:
         // program lost it.
         if (missing > 0 || shifted > 0) {
             QVERIFY2(underflows > 0, qPrintable(QString("%1 of %2 clicks missing and %3 moved, and the server never "
-                                                        "ran out of sound; apart:%4")
+                                                        "ran out of sound; %4")
                                                     .arg(missing)
                                                     .arg(beats)
                                                     .arg(shifted)
-                                                    .arg(found)));
+                                                    .arg(found.found)));
             qInfo("%d of %d clicks dropped and %d moved by the sound server, which ran out of sound %llu times",
                   missing, beats, shifted, static_cast<unsigned long long>(underflows));
         }
@@ -358,7 +448,7 @@ private slots:
     {
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server));
+        QVERIFY(startRecording(recorder));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
@@ -377,16 +467,12 @@ private slots:
         // queued and had not played yet are taken back, and never heard.
         int const beats = int(track.renderedCount());
 
-        std::vector<std::int64_t> const onsets = SinkRecorder::onsets(recorder.left());
-        QString found;
-        for (std::size_t k = 1; k < onsets.size(); ++k)
-            found += QString(" %1").arg(onsets[k] - onsets[k - 1]);
-        QVERIFY2(int(onsets.size()) == beats,
-                 qPrintable(QString("%1 of %2 found, apart:%3").arg(onsets.size()).arg(beats).arg(found)));
-        for (int k = 1; k < beats; ++k) {
-            std::int64_t const step = onsets[std::size_t(k)] - onsets[std::size_t(k - 1)];
-            QVERIFY2(qAbs(step - 13824) <= 1, qPrintable(QString("interval %1: %2 frames").arg(k).arg(step)));
-        }
+        SinkClicks const found = clicksHeard(recorder);
+        QVERIFY2(found.lossesTold, qPrintable(found.found));
+        QVERIFY2(int(found.frames.size()) == beats,
+                 qPrintable(QString("%1 of %2 found (%3)").arg(found.frames.size()).arg(beats).arg(found.found)));
+        QString const off = offTheGrid(found, 13824, 1);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
         QCOMPARE(track.lateCount(), std::int64_t(0));
     }
 
@@ -499,12 +585,8 @@ private slots:
         AudioEngine& engine = AudioEngine::instance();
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
-        // The reference beside the player's stream tells where the
-        // recording itself lost audio (PipeWire drops whole pieces of a
-        // recording now and then), which would pass for beats moved.
         SinkRecorder recorder;
-        QVERIFY(recorder.startReference(m_server.address().toUtf8()));
-        QVERIFY(recorder.start(m_server));
+        QVERIFY(startRecording(recorder));
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -558,22 +640,23 @@ private slots:
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
-        std::vector<std::int16_t> const left = recorder.left();
-        SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
-        QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
-                 qPrintable(QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0)));
-        // The onsets in the sink's own count of frames.
-        std::vector<std::int64_t> const onsets = SinkRecorder::sinkFrames(SinkRecorder::onsets(left), reference.losses);
+        SinkClicks const heard = clicksHeard(recorder);
+        QVERIFY2(heard.lossesTold, qPrintable(heard.found));
+        std::vector<std::int64_t> const& onsets = heard.frames;
         QVERIFY(!onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
         auto const foundAt = [&](std::int64_t frame) {
             return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= 3; });
         };
-        // A sink frame the recording lost, or one between the reference
-        // clicks around such a loss, tells nothing of the program.
+        // A sink frame the recording lacks, or a click it lacks frames
+        // around, tells nothing of the program.
+        std::int64_t const nearFrames = interval * 48 / 1000000 / 4;
         auto const lostByTheRecording = [&](std::int64_t frame) {
+            for (std::size_t i = 0; i < onsets.size(); ++i)
+                if (!heard.known[i] && qAbs(onsets[i] - frame) < nearFrames)
+                    return true;
             std::int64_t lostBefore = 0;
-            for (SinkRecorder::Loss const& l : reference.losses) {
+            for (SinkRecorder::Loss const& l : heard.losses) {
                 if (frame - lostBefore > l.after && frame - lostBefore - l.frames < l.before)
                     return true;
                 if (l.before <= frame - lostBefore)
@@ -592,7 +675,8 @@ private slots:
             if (b.sound == 0 && b.heardNs < quitAt && !lostByTheRecording(b.frame + offset))
                 QVERIFY2(foundAt(b.frame + offset),
                          qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
-                                            "%3 ms after the program continued)")
+                                            "%3 ms after the program continued; the nearest click %4 frames "
+                                            "from its place; %5)")
                                         .arg(b.index)
                                         .arg((b.heardNs - b.renderedNs) / 1e6)
                                         .arg([&] {
@@ -601,7 +685,15 @@ private slots:
                                                 if (b.renderedNs >= c)
                                                     after = b.renderedNs - c;
                                             return after / 1e6;
-                                        }())));
+                                        }())
+                                        .arg([&] {
+                                            std::int64_t nearest = INT64_MAX;
+                                            for (std::int64_t o : onsets)
+                                                if (qAbs(o - b.frame - offset) < qAbs(nearest))
+                                                    nearest = o - b.frame - offset;
+                                            return nearest;
+                                        }())
+                                        .arg(heard.found)));
         }
         // The sound came back after each stop: a beat heard within a second
         // of the program continuing sounded, and was recorded.

@@ -29,6 +29,9 @@ using TickwrenAudio::AudioVoice;
 namespace {
 
 constexpr std::int64_t kMs = 1000000;
+// Two graph cycles of 1024 frames: the most a recording from PipeWire's
+// graph was seen to lose at once.
+constexpr std::int64_t kRecordingLossAtMost = 2048;
 
 // Every beat a click.
 class Clicks : public TickwrenAudio::BeatPattern
@@ -475,7 +478,32 @@ private slots:
         std::vector<std::int64_t> found;
         for (std::int64_t at : match.at)
             found.push_back(std::max<std::int64_t>(at, 0));
-        std::vector<std::int64_t> const inSink = SinkRecorder::sinkFrames(found, reference.losses);
+        // On PipeWire the recording's stamps tell where it lacks time: the
+        // graph cycles it lost itself, and those the sink missed, whose frames
+        // then fall behind the wall clock (as a sound card's never do; the
+        // engine keeps its beat on the clock). Elsewhere the reference tells
+        // what the recording lost.
+        std::vector<SinkRecorder::Loss> const losses =
+            m_server.kind() == SoundServerKind::PipeWire ? recorder.lostCycles() : reference.losses;
+        std::int64_t lacking = 0;
+        for (SinkRecorder::Loss const& l : losses)
+            lacking += l.frames;
+        std::vector<std::int64_t> const inSink = SinkRecorder::sinkFrames(found, losses);
+        // A beat not found where the recording lacks frames within the part
+        // of it that is compared (its place taken from the beat found before
+        // it): the recording cut it, not the program.
+        auto const cutByTheRecording = [&](std::size_t k) {
+            std::size_t before = k;
+            while (before > 0 && match.at[before] < 0)
+                --before;
+            if (match.at[before] < 0)
+                return false;
+            std::int64_t const place = match.at[before] + rendered[k].frame - rendered[before].frame;
+            return std::any_of(losses.begin(), losses.end(), [&](SinkRecorder::Loss const& l) {
+                return l.after < place + SinkRecorder::kMatchFrames
+                       && place - l.frames - SinkRecorder::kMatchFrames < l.before;
+            });
+        };
         int lost = 0, offGrid = 0;
         std::int64_t offset = -1;
         for (std::size_t k = 0; k < rendered.size(); ++k) {
@@ -484,11 +512,9 @@ private slots:
                 continue;
             // A beat where the recording itself lost audio tells nothing of
             // the program.
-            bool const recordingLost =
-                std::any_of(reference.losses.begin(), reference.losses.end(), [&](SinkRecorder::Loss const& l) {
-                    return at < 0 ? false : l.after < at && at < l.before;
-                });
-            if (recordingLost)
+            if (at >= 0 && SinkRecorder::aroundALoss(at, losses))
+                continue;
+            if (at == SinkRecorder::SoundMatch::kNotFound && cutByTheRecording(k))
                 continue;
             if (at == SinkRecorder::SoundMatch::kNotFound) {
                 ++lost;
@@ -505,7 +531,7 @@ private slots:
         }
         QVERIFY2(late == 0 && movedByTheEngine == 0 && lost == 0 && offGrid == 0 && match.extra.empty(),
                  qPrintable(QString("%1 beats late and %2 off the grid by the engine's record; in the sink %3 of "
-                                    "%4 beats lost, %5 off the grid, %6 sounds no beat explains (the recording lost "
+                                    "%4 beats lost, %5 off the grid, %6 sounds no beat explains (the recording lacks "
                                     "%7 frames);%8")
                                 .arg(late)
                                 .arg(movedByTheEngine)
@@ -513,7 +539,7 @@ private slots:
                                 .arg(rendered.size())
                                 .arg(offGrid)
                                 .arg(match.extra.size())
-                                .arg(reference.lostFrames)
+                                .arg(lacking)
                                 .arg(where)));
         if (m_server.kind() == SoundServerKind::PipeWire) {
             std::vector<double> heardLate;
@@ -584,11 +610,14 @@ private slots:
         // the time it lost: the recording's frames are put on the wall
         // clock's line (to within its pieces' arrival, a few milliseconds),
         // and what the sink rendered at once as it caught up tells nothing.
-        std::vector<SinkRecorder::Loss> const stood =
-            renderer ? run.recorder.clockLosses() : std::vector<SinkRecorder::Loss>();
+        // Otherwise, on PipeWire, on that line to the frame: the graph cycles
+        // the recording lost, and those the sink missed (the engine keeps its
+        // beat on the clock).
+        std::vector<SinkRecorder::Loss> const stood = renderer   ? run.recorder.clockLosses()
+                                                      : pipeWire ? run.recorder.lostCycles()
+                                                                 : std::vector<SinkRecorder::Loss>();
         for (SinkRecorder::Loss const& l : stood)
-            qInfo("the sink stood still %.1f ms after recording frame %lld", l.frames / 48.0,
-                  static_cast<long long>(l.after));
+            qInfo("the recording lacks %.1f ms after its frame %lld", l.frames / 48.0, static_cast<long long>(l.after));
         auto const catchingUp = [&](std::int64_t frame) {
             return std::any_of(stood.begin(), stood.end(), [&](SinkRecorder::Loss const& l) {
                 return l.after < frame && frame <= l.before + l.frames;
@@ -696,8 +725,8 @@ private slots:
     // on, the sink renders at once some or all of what it owes; the recording
     // lacks the rest, in one stretch no longer than the stop, and tells when
     // the frames on either side of it were rendered, and the last frame it
-    // holds on the wall clock's line. Up to the stop, the recording itself
-    // loses nothing of what the sink rendered.
+    // holds on the wall clock's line. Elsewhere the recording itself loses no
+    // more than a cycle or two of what the sink rendered.
     void aNativeRecordingTellsWhereTheSinkStoodStill()
     {
         if (m_server.kind() != SoundServerKind::PipeWire)
@@ -725,13 +754,22 @@ private slots:
         // most before it was seen.
         double const seenMs = double(recorder.renderedNs(seen - 1) - seenAt) / 1e6;
         QVERIFY2(seenMs > -40.0 && seenMs < 3.0, qPrintable(QString::number(seenMs)));
+        // The stall is the longest stretch the recording lacks; any other is
+        // a cycle or two the recording itself lost (pw-record does now and
+        // then), not a second stall.
         std::vector<SinkRecorder::Loss> const losses = recorder.clockLosses();
-        QVERIFY(losses.size() <= 1);
+        auto const longest = std::max_element(losses.begin(), losses.end(),
+                                              [](auto const& a, auto const& b) { return a.frames < b.frames; });
+        for (auto l = losses.begin(); l != losses.end(); ++l)
+            QVERIFY2(l == longest || l->frames <= kRecordingLossAtMost,
+                     qPrintable(QString("the recording lacks %1 ms after its frame %2 as well")
+                                    .arg(l->frames / 48.0)
+                                    .arg(l->after)));
         double const stallMs = double(resumedAt - stoppedAt) / 1e6;
         if (losses.empty()) {
             qInfo("pipewire stopped %.1f ms: the sink rendered all it owed at once", stallMs);
         } else {
-            SinkRecorder::Loss const& stall = losses.front();
+            SinkRecorder::Loss const& stall = *longest;
             qInfo("pipewire stopped %.1f ms: the recording lacks %.1f ms after frame %lld, on the clock again from "
                   "%lld",
                   stallMs, stall.frames / 48.0, static_cast<long long>(stall.after),
@@ -753,7 +791,9 @@ private slots:
         right.resize(std::min(right.size(), beforeStop));
         SinkRecorder::ReferenceCheck const reference = SinkRecorder::checkReference(left, right);
         QVERIFY(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2);
-        QCOMPARE(reference.lostFrames, std::int64_t(0));
+        for (SinkRecorder::Loss const& l : reference.losses)
+            QVERIFY2(l.frames <= kRecordingLossAtMost,
+                     qPrintable(QString("the recording lost %1 frames before the stop").arg(l.frames)));
     }
 };
 
