@@ -348,12 +348,18 @@ private slots:
         // one after it on the new output, each at its frame.
         int lostAtTheMove = 0;
         int onTheNew = 0;
+        int onTheOldAfter = 0;
+        std::int64_t lastOnTheOld = 0;
         for (std::size_t i = 0; i < beats.size(); ++i) {
             TickwrenAudio::RenderedBeat const& b = beats[i];
             if (b.heardNs < movedAt - run.interval || b.heardNs > stoppedAt)
                 continue;
             bool const atTheMove = b.heardNs >= movedAt && b.heardNs < movedAt + run.interval;
             onTheNew += at[1][i] >= 0;
+            if (at[0][i] >= 0 && b.heardNs >= movedAt) {
+                ++onTheOldAfter;
+                lastOnTheOld = b.heardNs - movedAt;
+            }
             if (at[0][i] >= 0 || at[1][i] >= 0)
                 continue;
             QVERIFY2(atTheMove && ++lostAtTheMove == 1,
@@ -361,7 +367,11 @@ private slots:
                                     .arg(b.index)
                                     .arg((b.heardNs - movedAt) / 1e6)));
         }
-        QVERIFY(onTheNew >= 20);
+        QVERIFY2(onTheNew >= 20, qPrintable(QString("%1 beats on the new output; %2 on the old one after the move, "
+                                                    "the last due %3 ms after it")
+                                                .arg(onTheNew)
+                                                .arg(onTheOldAfter)
+                                                .arg(lastOnTheOld / 1e6)));
 
         // Recorded at a short latency, both outputs render what they are
         // given as soon as they play it, so the moments they rendered the
