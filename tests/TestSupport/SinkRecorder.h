@@ -384,6 +384,33 @@ public:
             *uncertain = unsure;
         return out;
     }
+    // The recording with silence where it lacks `losses` (lostCycles(), whose
+    // places are known to the frame: between two of its pieces), so that
+    // its frames lie on the wall clock's line; and the losses in its frames.
+    static std::vector<std::int16_t> filledIn(std::vector<std::int16_t> const& samples, std::vector<Loss> const& losses)
+    {
+        std::vector<std::int16_t> out;
+        out.reserve(samples.size());
+        std::size_t from = 0;
+        for (Loss const& l : losses) {
+            std::size_t const to = std::min(samples.size(), std::size_t(std::max<std::int64_t>(l.after + 1, 0)));
+            out.insert(out.end(), samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to));
+            out.insert(out.end(), std::size_t(std::max<std::int64_t>(l.frames, 0)), std::int16_t(0));
+            from = std::max(from, to);
+        }
+        out.insert(out.end(), samples.begin() + std::ptrdiff_t(from), samples.end());
+        return out;
+    }
+    static std::vector<Loss> filledIn(std::vector<Loss> const& losses)
+    {
+        std::vector<Loss> out;
+        std::int64_t before = 0;
+        for (Loss const& l : losses) {
+            out.push_back({l.after + before, l.before + before + l.frames, l.frames});
+            before += l.frames;
+        }
+        return out;
+    }
     // Whether recording frame `frame` lies between the reference clicks
     // around a loss, so that its place in the sink's count is not known.
     static bool aroundALoss(std::int64_t frame, std::vector<Loss> const& losses)

@@ -476,8 +476,19 @@ private slots:
         std::vector<float> click;
         for (std::int64_t i = 0; i < sound->frames; ++i)
             click.push_back(sound->samples[std::size_t(i * sound->channels)]);
+        // On PipeWire the recording's stamps tell where it lacks time: the
+        // graph cycles it lost itself, and those the sink missed, whose frames
+        // then fall behind the wall clock (as a sound card's never do; the
+        // engine keeps its beat on the clock). The beats are looked for with
+        // silence there, on the clock's line, so that a stretch the recording
+        // lacks early on does not move the first beats off their places.
+        // Elsewhere the reference tells what the recording lost.
+        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
+        std::vector<SinkRecorder::Loss> const lostCycles =
+            pipeWire ? recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
         std::vector<std::int16_t> const left = recorder.left();
-        SinkRecorder::SoundMatch const match = SinkRecorder::matchSounds(left, expected, {click});
+        SinkRecorder::SoundMatch const match =
+            SinkRecorder::matchSounds(pipeWire ? SinkRecorder::filledIn(left, lostCycles) : left, expected, {click});
         SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
         // The reference runs through the whole recording, a click every 100 ms.
         QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
@@ -488,17 +499,19 @@ private slots:
         std::vector<std::int64_t> found;
         for (std::int64_t at : match.at)
             found.push_back(std::max<std::int64_t>(at, 0));
-        // On PipeWire the recording's stamps tell where it lacks time: the
-        // graph cycles it lost itself, and those the sink missed, whose frames
-        // then fall behind the wall clock (as a sound card's never do; the
-        // engine keeps its beat on the clock). Elsewhere the reference tells
-        // what the recording lost.
-        std::vector<SinkRecorder::Loss> const losses =
-            m_server.kind() == SoundServerKind::PipeWire ? recorder.lostCycles() : reference.losses;
+        std::vector<SinkRecorder::Loss> const losses = pipeWire ? SinkRecorder::filledIn(lostCycles) : reference.losses;
         std::int64_t lacking = 0;
         for (SinkRecorder::Loss const& l : losses)
             lacking += l.frames;
-        std::vector<std::int64_t> const inSink = SinkRecorder::sinkFrames(found, losses);
+        std::vector<std::int64_t> const inSink = pipeWire ? found : SinkRecorder::sinkFrames(found, losses);
+        // The recording's own frame for one on the clock's line (PipeWire).
+        auto const recordedFrame = [&](std::int64_t frame) {
+            std::int64_t inserted = 0;
+            for (SinkRecorder::Loss const& l : losses)
+                if (l.after < frame)
+                    inserted += std::min(l.frames, frame - l.after - 1);
+            return frame - inserted;
+        };
         // A beat not found where the recording lacks frames within the part
         // of it that is compared (its place taken from the beat found before
         // it): the recording cut it, not the program.
@@ -555,7 +568,8 @@ private slots:
             std::vector<double> heardLate;
             for (std::size_t k = 0; k < rendered.size(); ++k)
                 if (match.at[k] >= 0)
-                    heardLate.push_back(double(recorder.renderedNs(match.at[k]) - rendered[k].heardNs) / 1e6);
+                    heardLate.push_back(double(recorder.renderedNs(recordedFrame(match.at[k])) - rendered[k].heardNs)
+                                        / 1e6);
             QVERIFY(!heardLate.empty());
             std::nth_element(heardLate.begin(), heardLate.begin() + std::ptrdiff_t(heardLate.size() / 2),
                              heardLate.end());
