@@ -411,8 +411,9 @@ public:
         }
         return out;
     }
-    // Whether recording frame `frame` lies between the reference clicks
-    // around a loss, so that its place in the sink's count is not known.
+    // Whether recording frame `frame` lies between the frames known around
+    // one of `losses` (reference clicks, or pieces of a native recording),
+    // so that its place in the sink's count is not known.
     static bool aroundALoss(std::int64_t frame, std::vector<Loss> const& losses)
     {
         return std::any_of(losses.begin(), losses.end(),

@@ -161,12 +161,12 @@ class TestAudioDevice : public QObject
                 QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(double(left.size()) / 48000.0);
         }
         std::int64_t lost = 0;
-        for (SinkRecorder::Loss const& l : losses)
+        for (SinkRecorder::Loss const& l : losses) {
             lost += l.frames;
-        clicks.found += QString(", the recording lacking %1 frames; apart:").arg(lost);
-        for (SinkRecorder::Loss const& l : losses)
             qInfo("the recording lacks %lld frames after its frame %lld", static_cast<long long>(l.frames),
                   static_cast<long long>(l.after));
+        }
+        clicks.found += QString(", the recording lacking %1 frames; apart:").arg(lost);
         std::vector<std::int64_t> const recorded = SinkRecorder::onsets(left);
         clicks.frames = SinkRecorder::sinkFrames(recorded, losses);
         for (std::int64_t f : recorded)
