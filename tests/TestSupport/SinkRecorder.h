@@ -411,6 +411,42 @@ public:
         }
         return out;
     }
+    // How long after graph cycles lost by the sink a click may still be heard
+    // late by them. A sink whose graph missed cycles plays everything queued
+    // for it that much later, and no program can take back sound it has
+    // given its server already: the engine tells the missed cycles from what
+    // the server asks for (two steady stretches of 0.3 s that agree, up to
+    // three from the loss) and moves its mix on by as much where nothing
+    // sounds, after the quarter of a second it keeps queued.
+    static constexpr std::int64_t kLateAfterALossFrames = 1400 * 48; // 1.4 s
+
+    // Whether a click heard at `heard` whose place is `due` (both in frames
+    // on the wall clock's line, sinkFrames() of lostCycles()) lies late, to
+    // `near` frames, by the latest cycles lost before its place and not yet
+    // made up, where its place is within `withinFrames` after them.
+    static bool lateByCyclesJustLost(std::int64_t due, std::int64_t heard, std::vector<Loss> const& losses,
+                                     std::int64_t withinFrames, std::int64_t near)
+    {
+        std::int64_t const late = heard - due;
+        if (late <= near)
+            return false;
+        std::vector<std::int64_t> recent;
+        std::int64_t lostBefore = 0;
+        for (Loss const& l : losses) {
+            std::int64_t const lostAt = l.after + lostBefore; // on the wall clock's line
+            lostBefore += l.frames;
+            if (lostAt <= due && due - lostAt < withinFrames)
+                recent.push_back(l.frames);
+        }
+        std::int64_t notMadeUp = 0;
+        for (auto it = recent.rbegin(); it != recent.rend(); ++it) {
+            notMadeUp += *it;
+            if (std::abs(late - notMadeUp) <= near)
+                return true;
+        }
+        return false;
+    }
+
     // Whether recording frame `frame` lies between the frames known around
     // one of `losses` (reference clicks, or pieces of a native recording),
     // so that its place in the sink's count is not known.

@@ -139,6 +139,10 @@ class TestAudioDevice : public QObject
         std::vector<bool> known;
         // Where the recording lacks frames.
         std::vector<SinkRecorder::Loss> losses;
+        // Those of them that may be cycles the sink itself missed (on
+        // PipeWire, whose null sink falls behind the wall clock with its
+        // graph), which a click may be heard late by for a while.
+        std::vector<SinkRecorder::Loss> missable;
         // Whether what tells the recording's losses was heard throughout,
         // and what was found, for a failure's message.
         bool lossesTold = false;
@@ -151,6 +155,7 @@ class TestAudioDevice : public QObject
         std::vector<SinkRecorder::Loss>& losses = clicks.losses;
         if (m_server.kind() == SoundServerKind::PipeWire) {
             losses = recorder.lostCycles();
+            clicks.missable = losses;
             clicks.lossesTold = true;
             clicks.found = QString("%1 s recorded").arg(double(left.size()) / 48000.0);
         } else {
@@ -180,7 +185,10 @@ class TestAudioDevice : public QObject
 
     // Where a click whose place is known does not lie whole intervals of
     // `interval` frames, to `within` frames, after the click known before
-    // it: which one, and how far apart; empty where every one does.
+    // it: which one, and how far apart; empty where every one does. A click
+    // late by graph cycles the sink lost just before it
+    // (SinkRecorder::lateByCyclesJustLost()) is not off the grid, and the
+    // next is judged from the click before it.
     static QString offTheGrid(SinkClicks const& clicks, std::int64_t interval, std::int64_t within)
     {
         std::ptrdiff_t before = -1;
@@ -188,15 +196,20 @@ class TestAudioDevice : public QObject
             if (!clicks.known[k])
                 continue;
             if (before >= 0) {
-                std::int64_t const apart = clicks.frames[k] - clicks.frames[std::size_t(before)];
-                if (qAbs(apart - (std::int64_t(k) - before) * interval) > within)
+                std::int64_t const due = clicks.frames[std::size_t(before)] + (std::int64_t(k) - before) * interval;
+                if (qAbs(clicks.frames[k] - due) <= within) {
+                    before = std::ptrdiff_t(k);
+                } else if (!SinkRecorder::lateByCyclesJustLost(due, clicks.frames[k], clicks.missable,
+                                                               SinkRecorder::kLateAfterALossFrames, within)) {
                     return QString("click %1: %2 frames after click %3 (%4)")
                         .arg(k)
-                        .arg(apart)
+                        .arg(clicks.frames[k] - clicks.frames[std::size_t(before)])
                         .arg(before)
                         .arg(clicks.found);
+                }
+            } else {
+                before = std::ptrdiff_t(k);
             }
-            before = std::ptrdiff_t(k);
         }
         return QString();
     }
@@ -418,6 +431,13 @@ private slots:
             // Where the recording itself lost frames, its place tells nothing.
             if (qAbs(o - at) <= 2 || (!found.known[i] && qAbs(o - at) < intervalFrames / 4))
                 continue;
+            // Queued before the sink missed cycles, and heard late by them
+            // until the engine made them up.
+            if (SinkRecorder::lateByCyclesJustLost(at, o, found.missable, SinkRecorder::kLateAfterALossFrames, 2)) {
+                qInfo("beat %d heard %lld frames late, after cycles the sink missed", k,
+                      static_cast<long long>(o - at));
+                continue;
+            }
             // Not where the engine put it: a click the server dropped, or the
             // stream moved on by the server after it ran dry.
             if (qAbs(o - at) < intervalFrames / 4) {
@@ -645,8 +665,13 @@ private slots:
         std::vector<std::int64_t> const& onsets = heard.frames;
         QVERIFY(!onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
+        // At its place, or late by cycles the sink missed just before it.
         auto const foundAt = [&](std::int64_t frame) {
-            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= 3; });
+            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
+                return qAbs(o - frame) <= 3
+                       || SinkRecorder::lateByCyclesJustLost(frame, o, heard.missable,
+                                                             SinkRecorder::kLateAfterALossFrames, 3);
+            });
         };
         // A sink frame the recording lacks, or a click it lacks frames
         // around, tells nothing of the program.

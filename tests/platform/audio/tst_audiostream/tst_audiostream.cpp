@@ -298,16 +298,23 @@ private slots:
         // Each recording's frames against the engine's: from the first beat
         // found in it near the moment it was heard.
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
+        // On PipeWire, on the wall clock's line: the graph cycles each
+        // recording lost, and those its sink missed.
         SinkRecorder const* const recorders[] = {&run.recorder, &headphones};
+        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         std::vector<std::int64_t> onsets[2];
+        std::vector<SinkRecorder::Loss> missed[2];
         std::int64_t offset[2] = {0, 0};
         bool aligned[2] = {false, false};
         for (int r = 0; r < 2; ++r) {
-            onsets[r] = SinkRecorder::onsets(recorders[r]->left());
+            std::vector<std::int64_t> const recorded = SinkRecorder::onsets(recorders[r]->left());
+            if (pipeWire)
+                missed[r] = recorders[r]->lostCycles();
+            onsets[r] = SinkRecorder::sinkFrames(recorded, missed[r]);
             for (std::size_t i = 0; i < beats.size() && !aligned[r]; ++i)
-                for (std::int64_t o : onsets[r])
-                    if (qAbs(recorders[r]->renderedNs(o) - beats[i].heardNs) < 100 * kMs) {
-                        offset[r] = o - beats[i].frame;
+                for (std::size_t j = 0; j < recorded.size(); ++j)
+                    if (qAbs(recorders[r]->renderedNs(recorded[j]) - beats[i].heardNs) < 100 * kMs) {
+                        offset[r] = onsets[r][j] - beats[i].frame;
                         aligned[r] = true;
                         break;
                     }
@@ -338,6 +345,13 @@ private slots:
                     return o == onsets[r].end() ? std::int64_t(-1) : *o;
                 };
                 std::int64_t found = b.sound == 0 ? near(3) : -1;
+                // Queued before the sink missed cycles, and heard late by
+                // them until the engine made them up.
+                for (std::int64_t o : onsets[r])
+                    if (found < 0 && b.sound == 0
+                        && SinkRecorder::lateByCyclesJustLost(b.frame + offset[r], o, missed[r],
+                                                              SinkRecorder::kLateAfterALossFrames, 3))
+                        found = o;
                 if (found < 0 && b.sound == 0 && movedOn[r] < 2 && (found = near(kMovedOnAtMost)) >= 0) {
                     offset[r] = found - b.frame;
                     ++movedOn[r];
@@ -742,6 +756,39 @@ private slots:
         std::vector<std::int64_t> const onsets = SinkRecorder::onsets(left);
         QCOMPARE(int(onsets.size()), 1);
         QCOMPARE(SinkRecorder::sinkFrames(onsets, check.losses).front(), playerAt);
+    }
+
+    // A click is excused for lying late only by cycles lost just before its
+    // place and not made up yet: two losses on the wall clock's line, 512
+    // frames at 1 s and 1024 at 1.5 s (recording frames 48000 and 71488);
+    // a click may be late for 1.4 s (67200 frames) after a loss.
+    void lateOnlyByCyclesJustLost_data()
+    {
+        QTest::addColumn<std::int64_t>("due");
+        QTest::addColumn<std::int64_t>("late");
+        QTest::addColumn<bool>("excused");
+        QTest::newRow("a cycle late, just after the first") << std::int64_t(50000) << std::int64_t(512) << true;
+        QTest::newRow("a cycle late, long after the first")
+            << std::int64_t(48000 + 80000) << std::int64_t(512) << false;
+        QTest::newRow("a cycle late, before any") << std::int64_t(40000) << std::int64_t(512) << false;
+        QTest::newRow("a cycle early, just after the first") << std::int64_t(50000) << std::int64_t(-512) << false;
+        QTest::newRow("half a cycle late, just after the first") << std::int64_t(50000) << std::int64_t(256) << false;
+        QTest::newRow("late by the second alone") << std::int64_t(75000) << std::int64_t(1024) << true;
+        QTest::newRow("late by both") << std::int64_t(75000) << std::int64_t(1536) << true;
+        QTest::newRow("late by the first alone, after the second") << std::int64_t(75000) << std::int64_t(512) << false;
+        QTest::newRow("late by the second, long after it")
+            << std::int64_t(72000 + 70000) << std::int64_t(1024) << false;
+        QTest::newRow("three frames off a cycle") << std::int64_t(50000) << std::int64_t(515) << true;
+        QTest::newRow("four frames off a cycle") << std::int64_t(50000) << std::int64_t(516) << false;
+    }
+    void lateOnlyByCyclesJustLost()
+    {
+        QFETCH(std::int64_t, due);
+        QFETCH(std::int64_t, late);
+        QFETCH(bool, excused);
+        std::vector<SinkRecorder::Loss> const losses = {{48000, 48001, 512}, {71488, 71489, 1024}};
+        QCOMPARE(SinkRecorder::lateByCyclesJustLost(due, due + late, losses, SinkRecorder::kLateAfterALossFrames, 3),
+                 excused);
     }
 
     // The recorder that the PipeWire runs hear the sink with, with no engine:
