@@ -422,8 +422,9 @@ public:
 
     // Whether a click heard at `heard` whose place is `due` (both in frames
     // on the wall clock's line, sinkFrames() of lostCycles()) lies late, to
-    // `near` frames, by the latest cycles lost before its place and not yet
-    // made up, where its place is within `withinFrames` after them.
+    // `near` frames, by cycles lost before its place and not yet made up,
+    // where its place is within `withinFrames` after them: by some of those
+    // losses, as the recording may have lost the others itself.
     static bool lateByCyclesJustLost(std::int64_t due, std::int64_t heard, std::vector<Loss> const& losses,
                                      std::int64_t withinFrames, std::int64_t near)
     {
@@ -438,9 +439,13 @@ public:
             if (lostAt <= due && due - lostAt < withinFrames)
                 recent.push_back(l.frames);
         }
-        std::int64_t notMadeUp = 0;
-        for (auto it = recent.rbegin(); it != recent.rend(); ++it) {
-            notMadeUp += *it;
+        // Only the latest dozen, should there be more.
+        std::size_t const n = std::min<std::size_t>(recent.size(), 12);
+        for (std::uint32_t some = 1; some < (1u << n); ++some) {
+            std::int64_t notMadeUp = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                if (some & (1u << i))
+                    notMadeUp += recent[recent.size() - 1 - i];
             if (std::abs(late - notMadeUp) <= near)
                 return true;
         }

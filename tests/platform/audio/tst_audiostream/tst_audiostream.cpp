@@ -759,9 +759,10 @@ private slots:
     }
 
     // A click is excused for lying late only by cycles lost just before its
-    // place and not made up yet: two losses on the wall clock's line, 512
-    // frames at 1 s and 1024 at 1.5 s (recording frames 48000 and 71488);
-    // a click may be late for 1.4 s (67200 frames) after a loss.
+    // place (by some of them) and not made up yet: two losses on the wall
+    // clock's line, 512 frames at 1 s and 1024 at 1.5 s (recording frames
+    // 48000 and 71488); a click may be late for 1.4 s (67200 frames) after a
+    // loss.
     void lateOnlyByCyclesJustLost_data()
     {
         QTest::addColumn<std::int64_t>("due");
@@ -775,7 +776,9 @@ private slots:
         QTest::newRow("half a cycle late, just after the first") << std::int64_t(50000) << std::int64_t(256) << false;
         QTest::newRow("late by the second alone") << std::int64_t(75000) << std::int64_t(1024) << true;
         QTest::newRow("late by both") << std::int64_t(75000) << std::int64_t(1536) << true;
-        QTest::newRow("late by the first alone, after the second") << std::int64_t(75000) << std::int64_t(512) << false;
+        // The recording lost the second cycles itself.
+        QTest::newRow("late by the first alone, after the second") << std::int64_t(75000) << std::int64_t(512) << true;
+        QTest::newRow("late by neither, after the second") << std::int64_t(75000) << std::int64_t(768) << false;
         QTest::newRow("late by the second, long after it")
             << std::int64_t(72000 + 70000) << std::int64_t(1024) << false;
         QTest::newRow("three frames off a cycle") << std::int64_t(50000) << std::int64_t(515) << true;
