@@ -131,13 +131,15 @@ private:
     // false when a write failed. `atEnd`: the mix's frame at the end of what
     // the stream was given, where the mix has been rendered further since
     // (by the silent clock while the stream stood still); -1: the mix's end.
-    bool moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1);
+    // `notBefore`: the first mix frame it may write over, where it is later.
+    bool moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1, std::int64_t notBefore = -1);
     // The move m_iPendingMove asks for (a server that keeps its time but runs
-    // on another moment: another output's cycles, one cycle missed), made at
-    // the end of what is rendered where nothing sounds and no beat falls in
-    // what is left out, so that no beat is lost for it; after
-    // kQuietMoveWaitNs without such a place, by moveMixOn(). False when a
-    // write failed.
+    // on another moment: another output's cycles, one cycle missed), made
+    // where nothing sounds and no beat falls in what is left out, so that no
+    // beat is lost for it: within what the stream holds queued where it is
+    // silent there, heard at once; otherwise at the end of what is rendered;
+    // after kQuietMoveWaitNs without such a place, by moveMixOn(). False
+    // when a write failed.
     bool moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator);
     // The silence a new stream starts with.
     static std::int64_t primeFrames();

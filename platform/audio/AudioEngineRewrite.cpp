@@ -63,7 +63,7 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
     return output.rewrite(m_rewritePcm.data() + kept * PulseOutput::kChannels, int(frames - kept));
 }
 
-bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd)
+bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd, std::int64_t notBefore)
 {
     // The server stood still and went on where it was (or took more than its
     // time): every frame it holds and every frame after them would be heard
@@ -90,7 +90,7 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
         // as it falls now; the stream's frames are `end - written` apart from
         // the mix's before the move.
         std::int64_t const newEnd = end + frames;
-        std::int64_t const overFrom = end - unread + margin; // before the move
+        std::int64_t const overFrom = std::max(end - unread + margin, notBefore); // before the move
         if (overFrom >= end) {
             // Nothing queued can be written over: the mix moves on, or the
             // stream gets silence for the frames of the mix that are gone by
@@ -162,12 +162,26 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     std::int64_t const frames = m_iPendingMove;
     if (frames == 0)
         return true;
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    std::int64_t end = 0;
+    std::int64_t silentFrom = 0;
     bool const quiet = [&] {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        return m_mixer.quietForLocked(std::abs(frames) + PulseOutput::kBlockFrames);
+        end = m_mixer.renderedFramesLocked();
+        silentFrom = m_mixer.soundedUntilLocked();
+        return m_mixer.quietForLocked(std::abs(frames) + kBlock);
     }();
+    // What the stream holds queued past what the server may have taken is
+    // silent, with room to write the move over it: the beats after it are
+    // heard on their grid a quarter of a second sooner than after the queue.
+    std::int64_t const unread = output.unreadFrames();
+    bool const quietQueued =
+        quiet && unread >= 0
+        && std::max(silentFrom, end - unread + framesOf(kMoveMarginNs)) + std::abs(frames) + 2 * kBlock <= end;
     bool moved = true;
-    if (quiet && frames > 0) {
+    if (quietQueued) {
+        moved = moveMixOn(output, frames, -1, silentFrom);
+    } else if (quiet && frames > 0) {
         // Lost time: the frames it would have played are left out of the mix.
         std::vector<float> scratch;
         renderAway(scratch, frames);
@@ -181,7 +195,9 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     }
     qCDebug(lcAudio) << "The sound server" << (frames > 0 ? "lost" : "gained")
                      << std::abs(frames) * 1000 / PulseOutput::kRate << "ms of its time: the mix moved on by as much"
-                     << (quiet ? "where nothing sounds" : "");
+                     << (quietQueued ? "where nothing sounds in what is queued"
+                         : quiet     ? "where nothing sounds"
+                                     : "");
     m_iPendingMove = 0;
     estimator.hold();
     m_pace.reset();

@@ -230,6 +230,8 @@ void AudioMixer::render(float* stereo, int frames)
     m_iRenderedFrames += frames;
     for (BeatTrack* track : m_lTracks)
         track->renderLocked(*this, blockStart, frames);
+    if (!m_lActive.empty() || !m_lTails.empty())
+        m_iSoundedUntil = m_iRenderedFrames;
     for (std::size_t k = 0; k < m_lActive.size();) {
         Voice& v = *m_lActive[k];
         int offset = 0;

@@ -141,6 +141,9 @@ public:
     // frames of the mix can be left out there, or silence put before it,
     // without a sound being lost or cut.
     bool quietForLocked(std::int64_t frames) const;
+    // The end of the last block rendered in which anything sounded or waited
+    // to start: the mix is silent from there to the frames rendered.
+    std::int64_t soundedUntilLocked() const { return m_iSoundedUntil; }
 
     static constexpr int kMaxPlaysOfOneSound = 16;
     // How long a sound cut off in mid-play takes to fade out.
@@ -300,6 +303,7 @@ private:
     std::vector<Placement> m_lPlacements;
     bool m_bRecordPlacements = false;
     std::int64_t m_iRenderedFrames = 0;
+    std::int64_t m_iSoundedUntil = 0;
     StreamClock m_clock;
     std::int64_t m_iLatencyNs = 0;
     std::int64_t m_iHeardDelayNs = 0;

@@ -181,6 +181,8 @@ bool AudioMixer::rewindLocked(std::int64_t frame)
     m_lTails.swap(tails);
     m_fLimiterGain = k.limiterGain;
     m_iRenderedFrames = frame;
+    // What sounded across `frame` is rendered again from it.
+    m_iSoundedUntil = std::min(m_iSoundedUntil, frame);
     while (!m_lPlacements.empty() && m_lPlacements.back().startFrame >= frame)
         m_lPlacements.pop_back();
     // The states after it are kept anew as the frames are rendered again.

@@ -417,7 +417,8 @@ public:
     // given its server already: the engine tells the missed cycles from what
     // the server asks for (two steady stretches of 0.3 s that agree, up to
     // three from the loss) and moves its mix on by as much where nothing
-    // sounds, after the quarter of a second it keeps queued.
+    // sounds: in what it keeps queued where that is silent, otherwise after
+    // it (a quarter of a second).
     static constexpr std::int64_t kLateAfterALossFrames = 1400 * 48; // 1.4 s
 
     // Whether a click heard at `heard` whose place is `due` (both in frames
@@ -500,8 +501,11 @@ public:
     // one or the sink itself missed it, and the pieces' stamps tell it to a
     // fraction of a cycle. sinkFrames() then puts the recording's frames on
     // the wall clock's line to the frame. The cycle is the length of most
-    // pieces (pw-record hands over what each cycle gives it); a loss not
-    // within a quarter of a cycle of whole ones is kept as it was measured.
+    // pieces (pw-record hands over what each cycle gives it). Every loss is
+    // taken as the nearest whole number of cycles, one at the least: the
+    // graph loses no part of one, and the pieces around a loss may come
+    // late enough to make it look shorter (seen: 277 and 312 frames, where
+    // the clicks after them lay a whole 512-frame cycle on).
     std::vector<Loss> lostCycles() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -516,11 +520,8 @@ public:
         if (cycle <= 0)
             return {};
         std::vector<Loss> losses = timelineOf(m_lPieces, cycle * 1000000000 / 48000 / 2).losses;
-        for (Loss& l : losses) {
-            std::int64_t const whole = std::llround(double(l.frames) / double(cycle)) * cycle;
-            if (std::abs(l.frames - whole) <= cycle / 4)
-                l.frames = whole;
-        }
+        for (Loss& l : losses)
+            l.frames = std::max<std::int64_t>(1, std::llround(double(l.frames) / double(cycle))) * cycle;
         return losses;
     }
 

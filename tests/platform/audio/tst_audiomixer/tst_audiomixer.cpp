@@ -241,6 +241,43 @@ private slots:
         }
     }
 
+    // Where the mix fell silent, to the block: what lets a move of the mix
+    // be written over what a stream holds queued without cutting a sound.
+    // A sound of 1000 frames rendered in blocks of 480 sounds in the first
+    // three; a rewind into them takes the mix back to sounding.
+    void soundedUntilTellsWhereTheMixFellSilent()
+    {
+        AudioMixer mixer(48000);
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            mixer.setRewindableLocked(true);
+        }
+        startVoice(mixer, constantSound(48000, 1000, 0.5f, 0, 1));
+        std::vector<float> out(2 * 480);
+        auto const soundedUntil = [&] {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            return mixer.soundedUntilLocked();
+        };
+        for (int k = 0; k < 6; ++k)
+            mixer.render(out.data(), 480);
+        QCOMPARE(soundedUntil(), std::int64_t(1440));
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            QVERIFY(mixer.rewindLocked(1920)); // after it: nothing sounded since
+        }
+        QCOMPARE(soundedUntil(), std::int64_t(1440));
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            QVERIFY(mixer.rewindLocked(960)); // in its last block
+        }
+        QCOMPARE(soundedUntil(), std::int64_t(960));
+        mixer.render(out.data(), 480);
+        QCOMPARE(out[2 * 39], 0.5f); // frame 999, the sound's last, rendered again
+        QCOMPARE(out[2 * 40], 0.0f);
+        mixer.render(out.data(), 480);
+        QCOMPARE(soundedUntil(), std::int64_t(1440));
+    }
+
     void outputFormats_data()
     {
         QTest::addColumn<int>("type");

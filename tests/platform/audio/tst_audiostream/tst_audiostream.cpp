@@ -303,17 +303,18 @@ private slots:
         SinkRecorder const* const recorders[] = {&run.recorder, &headphones};
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         std::vector<std::int64_t> onsets[2];
+        std::vector<std::int64_t> ownFrames[2]; // the same, in the recording's own frames
         std::vector<SinkRecorder::Loss> missed[2];
         std::int64_t offset[2] = {0, 0};
         bool aligned[2] = {false, false};
         for (int r = 0; r < 2; ++r) {
-            std::vector<std::int64_t> const recorded = SinkRecorder::onsets(recorders[r]->left());
+            ownFrames[r] = SinkRecorder::onsets(recorders[r]->left());
             if (pipeWire)
                 missed[r] = recorders[r]->lostCycles();
-            onsets[r] = SinkRecorder::sinkFrames(recorded, missed[r]);
+            onsets[r] = SinkRecorder::sinkFrames(ownFrames[r], missed[r]);
             for (std::size_t i = 0; i < beats.size() && !aligned[r]; ++i)
-                for (std::size_t j = 0; j < recorded.size(); ++j)
-                    if (qAbs(recorders[r]->renderedNs(recorded[j]) - beats[i].heardNs) < 100 * kMs) {
+                for (std::size_t j = 0; j < ownFrames[r].size(); ++j)
+                    if (qAbs(recorders[r]->renderedNs(ownFrames[r][j]) - beats[i].heardNs) < 100 * kMs) {
                         offset[r] = onsets[r][j] - beats[i].frame;
                         aligned[r] = true;
                         break;
@@ -403,8 +404,12 @@ private slots:
                 TickwrenAudio::RenderedBeat const& b = beats[i];
                 std::int64_t const grid = beats.front().heardNs + (b.index - beats.front().index) * run.interval;
                 for (int r = 0; r < 2; ++r)
-                    if (at[r][i] >= 0)
-                        afterGridMs[r].emplace_back(b.heardNs, double(recorders[r]->renderedNs(at[r][i]) - grid) / 1e6);
+                    if (at[r][i] >= 0) {
+                        std::size_t const j = std::size_t(std::lower_bound(onsets[r].begin(), onsets[r].end(), at[r][i])
+                                                          - onsets[r].begin());
+                        afterGridMs[r].emplace_back(b.heardNs,
+                                                    double(recorders[r]->renderedNs(ownFrames[r][j]) - grid) / 1e6);
+                    }
             }
             QVERIFY(!afterGridMs[0].empty() && !afterGridMs[1].empty());
             double const before = afterGridMs[0].back().second;
