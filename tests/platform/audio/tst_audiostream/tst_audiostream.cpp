@@ -680,8 +680,15 @@ private slots:
         // it has taken). PulseAudio plays the time through, and the sound is
         // back within two blocks, to the frame.
         std::int64_t const near = renderer ? 384 : pipeWire ? 72 : 3;
+        // Or, where pipewire-pulse stood still, late by graph cycles the sink
+        // missed just before it, until the engine made them up.
         auto const foundAt = [&](std::int64_t frame) {
-            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) { return qAbs(o - frame) <= near; });
+            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
+                return qAbs(o - frame) <= near
+                       || (pipeWire && !renderer
+                           && SinkRecorder::lateByCyclesJustLost(frame, o, stood, SinkRecorder::kLateAfterALossFrames,
+                                                                 near));
+            });
         };
         // Two blocks, and a little for a thread woken late. After pipewire
         // itself stood still, its graph catches up at once on part of the
