@@ -424,10 +424,10 @@ public:
     // Whether a click heard at `heard` whose place is `due` (both in frames
     // on the wall clock's line, sinkFrames() of lostCycles()) lies late, to
     // `near` frames, by cycles lost before its place and not yet made up,
-    // where its place is within `withinFrames` after them: by some of those
-    // losses, as the recording may have lost the others itself.
+    // where its place is within kLateAfterALossFrames after them: by some of
+    // those losses, as the recording may have lost the others itself.
     static bool lateByCyclesJustLost(std::int64_t due, std::int64_t heard, std::vector<Loss> const& losses,
-                                     std::int64_t withinFrames, std::int64_t near)
+                                     std::int64_t near)
     {
         std::int64_t const late = heard - due;
         if (late <= near)
@@ -437,7 +437,7 @@ public:
         for (Loss const& l : losses) {
             std::int64_t const lostAt = l.after + lostBefore; // on the wall clock's line
             lostBefore += l.frames;
-            if (lostAt <= due && due - lostAt < withinFrames)
+            if (lostAt <= due && due - lostAt < kLateAfterALossFrames)
                 recent.push_back(l.frames);
         }
         // Only the latest dozen, should there be more.
@@ -451,6 +451,20 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // The first of `onsets` within `near` frames of `due`, or else one late
+    // by cycles just lost (lateByCyclesJustLost()); -1 where none is.
+    static std::int64_t heardAt(std::vector<std::int64_t> const& onsets, std::int64_t due, std::int64_t near,
+                                std::vector<Loss> const& losses)
+    {
+        for (std::int64_t o : onsets)
+            if (std::abs(o - due) <= near)
+                return o;
+        for (std::int64_t o : onsets)
+            if (lateByCyclesJustLost(due, o, losses, near))
+                return o;
+        return -1;
     }
 
     // Whether recording frame `frame` lies between the frames known around

@@ -199,8 +199,7 @@ class TestAudioDevice : public QObject
                 std::int64_t const due = clicks.frames[std::size_t(before)] + (std::int64_t(k) - before) * interval;
                 if (qAbs(clicks.frames[k] - due) <= within) {
                     before = std::ptrdiff_t(k);
-                } else if (!SinkRecorder::lateByCyclesJustLost(due, clicks.frames[k], clicks.missable,
-                                                               SinkRecorder::kLateAfterALossFrames, within)) {
+                } else if (!SinkRecorder::lateByCyclesJustLost(due, clicks.frames[k], clicks.missable, within)) {
                     return QString("click %1: %2 frames after click %3 (%4)")
                         .arg(k)
                         .arg(clicks.frames[k] - clicks.frames[std::size_t(before)])
@@ -433,7 +432,7 @@ private slots:
                 continue;
             // Queued before the sink missed cycles, and heard late by them
             // until the engine made them up.
-            if (SinkRecorder::lateByCyclesJustLost(at, o, found.missable, SinkRecorder::kLateAfterALossFrames, 2)) {
+            if (SinkRecorder::lateByCyclesJustLost(at, o, found.missable, 2)) {
                 qInfo("beat %d heard %lld frames late, after cycles the sink missed", k,
                       static_cast<long long>(o - at));
                 continue;
@@ -667,11 +666,7 @@ private slots:
         std::int64_t const offset = onsets.front() - beats.front().frame;
         // At its place, or late by cycles the sink missed just before it.
         auto const foundAt = [&](std::int64_t frame) {
-            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
-                return qAbs(o - frame) <= 3
-                       || SinkRecorder::lateByCyclesJustLost(frame, o, heard.missable,
-                                                             SinkRecorder::kLateAfterALossFrames, 3);
-            });
+            return SinkRecorder::heardAt(onsets, frame, 3, heard.missable) >= 0;
         };
         // A sink frame the recording lacks, or a click it lacks frames
         // around, tells nothing of the program.

@@ -339,21 +339,12 @@ private slots:
         std::vector<std::int64_t> at[2];
         for (TickwrenAudio::RenderedBeat const& b : beats)
             for (int r = 0; r < 2; ++r) {
-                auto const near = [&](std::int64_t within) {
-                    auto const o = std::find_if(onsets[r].begin(), onsets[r].end(), [&](std::int64_t o) {
-                        return qAbs(o - (b.frame + offset[r])) <= within;
-                    });
-                    return o == onsets[r].end() ? std::int64_t(-1) : *o;
-                };
-                std::int64_t found = b.sound == 0 ? near(3) : -1;
-                // Queued before the sink missed cycles, and heard late by
-                // them until the engine made them up.
-                for (std::int64_t o : onsets[r])
-                    if (found < 0 && b.sound == 0
-                        && SinkRecorder::lateByCyclesJustLost(b.frame + offset[r], o, missed[r],
-                                                              SinkRecorder::kLateAfterALossFrames, 3))
-                        found = o;
-                if (found < 0 && b.sound == 0 && movedOn[r] < 2 && (found = near(kMovedOnAtMost)) >= 0) {
+                // At its frame, or queued before the sink missed cycles and
+                // heard late by them until the engine made them up.
+                std::int64_t found =
+                    b.sound == 0 ? SinkRecorder::heardAt(onsets[r], b.frame + offset[r], 3, missed[r]) : -1;
+                if (found < 0 && b.sound == 0 && movedOn[r] < 2
+                    && (found = SinkRecorder::heardAt(onsets[r], b.frame + offset[r], kMovedOnAtMost, {})) >= 0) {
                     offset[r] = found - b.frame;
                     ++movedOn[r];
                 }
@@ -683,12 +674,9 @@ private slots:
         // Or, where pipewire-pulse stood still, late by graph cycles the sink
         // missed just before it, until the engine made them up.
         auto const foundAt = [&](std::int64_t frame) {
-            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
-                return qAbs(o - frame) <= near
-                       || (pipeWire && !renderer
-                           && SinkRecorder::lateByCyclesJustLost(frame, o, stood, SinkRecorder::kLateAfterALossFrames,
-                                                                 near));
-            });
+            return SinkRecorder::heardAt(onsets, frame, near,
+                                         pipeWire && !renderer ? stood : std::vector<SinkRecorder::Loss>())
+                   >= 0;
         };
         // Two blocks, and a little for a thread woken late. After pipewire
         // itself stood still, its graph catches up at once on part of the
@@ -802,8 +790,7 @@ private slots:
         QFETCH(std::int64_t, late);
         QFETCH(bool, excused);
         std::vector<SinkRecorder::Loss> const losses = {{48000, 48001, 512}, {71488, 71489, 1024}};
-        QCOMPARE(SinkRecorder::lateByCyclesJustLost(due, due + late, losses, SinkRecorder::kLateAfterALossFrames, 3),
-                 excused);
+        QCOMPARE(SinkRecorder::lateByCyclesJustLost(due, due + late, losses, 3), excused);
     }
 
     // The recorder that the PipeWire runs hear the sink with, with no engine:
