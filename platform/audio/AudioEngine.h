@@ -87,6 +87,21 @@ public:
     // or the server, held up for longer than the stream's buffer).
     std::uint64_t underflowCount() const { return m_uUnderflows.load(); }
 
+    // A move of the mix made for the server's own time (it stood still, or
+    // its graph left the stream out of cycles): made at `atNs` on the steady
+    // clock, by `frames`; positive where the server lost that time, whose
+    // frames already queued are heard that much late until the move is,
+    // negative where it gained some.
+    struct MixMove
+    {
+        std::int64_t atNs = 0;
+        std::int64_t frames = 0;
+    };
+    // Every such move since the last call, while recording is on (off by
+    // default: a metronome plays for hours).
+    void setMoveRecording(bool on);
+    std::vector<MixMove> takeMoves();
+
     // CPU time used by the engine's thread so far (0 before it started).
     std::int64_t threadCpuNs() const;
 
@@ -210,6 +225,10 @@ private:
     // when (moveMixOnWhenQuiet); engine thread only.
     std::int64_t m_iPendingMove = 0;
     std::int64_t m_iPendingMoveSinceNs = -1;
+    void noteMove(std::int64_t frames);
+    std::mutex m_movesMutex;
+    bool m_bRecordMoves = false;
+    std::vector<MixMove> m_lMoves;
     // The device's delay being measured on a new stream; engine thread only.
     std::int64_t m_iDelayMeasuredUntilNs = -1;
     bool m_bDelayKnown = false;

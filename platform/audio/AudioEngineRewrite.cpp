@@ -157,6 +157,30 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
            || output.write(m_rewritePcm.data() + overwritten * PulseOutput::kChannels, int(total - overwritten));
 }
 
+void AudioEngine::setMoveRecording(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_movesMutex);
+    m_bRecordMoves = on;
+    if (!on)
+        std::vector<MixMove>().swap(m_lMoves);
+}
+
+std::vector<AudioEngine::MixMove> AudioEngine::takeMoves()
+{
+    std::lock_guard<std::mutex> lock(m_movesMutex);
+    std::vector<MixMove> out;
+    out.swap(m_lMoves);
+    return out;
+}
+
+void AudioEngine::noteMove(std::int64_t frames)
+{
+    constexpr std::size_t kMaxMoves = 10000;
+    std::lock_guard<std::mutex> lock(m_movesMutex);
+    if (m_bRecordMoves && m_lMoves.size() < kMaxMoves)
+        m_lMoves.push_back(MixMove{nowNs(), frames});
+}
+
 bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator)
 {
     std::int64_t const frames = m_iPendingMove;
@@ -201,6 +225,8 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     m_iPendingMove = 0;
     estimator.hold();
     m_pace.reset();
+    if (moved)
+        noteMove(frames);
     return moved;
 }
 

@@ -173,6 +173,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                      << "ms of its time: the mix moves on by as much";
     bool const moved = moveMixOn(output, move);
     estimator.hold();
+    if (moved)
+        noteMove(move);
     return moved;
 }
 
@@ -386,6 +388,8 @@ void AudioEngine::runOutput()
                                          << move * 1000 / PulseOutput::kRate << "ms";
                         resumeDevice();
                         bool const moved = move <= 0 || moveMixOn(*output, move, leftAt);
+                        if (moved && move > 0)
+                            noteMove(move);
                         estimator->hold();
                         m_pace.afterStall();
                         m_iPendingMove = 0;

@@ -411,59 +411,79 @@ public:
         }
         return out;
     }
-    // How long after graph cycles lost by the sink a click may still be heard
-    // late by them. A sink whose graph missed cycles plays everything queued
-    // for it that much later, and no program can take back sound it has
-    // given its server already: the engine tells the missed cycles from what
-    // the server asks for (two steady stretches of 0.3 s that agree, up to
-    // three from the loss) and moves its mix on by as much where nothing
-    // sounds: in what it keeps queued where that is silent, otherwise after
-    // it (a quarter of a second).
-    static constexpr std::int64_t kLateAfterALossFrames = 1400 * 48; // 1.4 s
-
-    // Whether a click heard at `heard` whose place is `due` (both in frames
-    // on the wall clock's line, sinkFrames() of lostCycles()) lies late, to
-    // `near` frames, by cycles lost before its place and not yet made up,
-    // where its place is within kLateAfterALossFrames after them: by some of
-    // those losses, as the recording may have lost the others itself.
-    static bool lateByCyclesJustLost(std::int64_t due, std::int64_t heard, std::vector<Loss> const& losses,
-                                     std::int64_t near)
+    // A move a player made of its mix for its server's own time, as the
+    // player tells it (AudioEngine::takeMoves()): at `atNs` on the steady
+    // clock, by `frames`, positive where the server lost that much time.
+    struct Move
     {
-        std::int64_t const late = heard - due;
-        if (late <= near)
+        std::int64_t atNs = 0;
+        std::int64_t frames = 0;
+    };
+    // A stream its graph left out of cycles, or whose sink missed them, plays
+    // everything queued for it that much later, and no program can take
+    // back sound it has given its server already: the engine tells the step
+    // from what the server asks for (two steady stretches of 0.3 s that
+    // agree, up to three from the step) and moves its mix on by as much
+    // where nothing sounds. A click may be heard late for it from up to this
+    // long before the move is made (or early, where the move is back)...
+    static constexpr std::int64_t kLateBeforeAMoveNs = 1400000000;
+    // ...until the move is heard: at once where what the stream holds queued
+    // is silent, otherwise after it (a quarter of a second, and the sink's
+    // own latency).
+    static constexpr std::int64_t kMoveHeardWithinNs = 400000000;
+
+    // Whether a click heard at `heardNs` (steady clock), `off` frames after
+    // its place (before it, negative), lies off it by what the player moved
+    // its mix on by after it, to `near` frames: by one or more of its moves
+    // of that sign (for time its server lost, a late click; for time it
+    // gained, or a move for lost time made too long, an early one) made
+    // within kLateBeforeAMoveNs after the click and no more than
+    // kMoveHeardWithinNs before it, with none of the other sign just before
+    // it (a mix given silence for time the server did not gain, and moved on
+    // again, would put a click late as well). Nothing outside the program
+    // may witness such a step: the graph may leave one stream out of a
+    // cycle and not another, and the sink may keep its time. The move is
+    // checked all the same: a click after it, off its grid by a move too
+    // many, too few or wrongly sized, still fails.
+    static bool offUntilMovedOn(std::int64_t off, std::int64_t heardNs, std::vector<Move> const& moves,
+                                std::int64_t near)
+    {
+        if (std::abs(off) <= near)
             return false;
-        std::vector<std::int64_t> recent;
-        std::int64_t lostBefore = 0;
-        for (Loss const& l : losses) {
-            std::int64_t const lostAt = l.after + lostBefore; // on the wall clock's line
-            lostBefore += l.frames;
-            if (lostAt <= due && due - lostAt < kLateAfterALossFrames)
-                recent.push_back(l.frames);
+        std::vector<std::int64_t> made;
+        for (Move const& m : moves) {
+            bool const sameSign = (m.frames > 0) == (off > 0);
+            if (!sameSign && m.atNs <= heardNs && heardNs - m.atNs < kLateBeforeAMoveNs)
+                return false;
+            if (sameSign && heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < kLateBeforeAMoveNs)
+                made.push_back(m.frames);
         }
-        // Only the latest dozen, should there be more.
-        std::size_t const n = std::min<std::size_t>(recent.size(), 12);
+        // The first few, should there be more: moves come one or two at a
+        // time.
+        std::size_t const n = std::min<std::size_t>(made.size(), 12);
         for (std::uint32_t some = 1; some < (1u << n); ++some) {
-            std::int64_t notMadeUp = 0;
+            std::int64_t moved = 0;
             for (std::size_t i = 0; i < n; ++i)
                 if (some & (1u << i))
-                    notMadeUp += recent[recent.size() - 1 - i];
-            if (std::abs(late - notMadeUp) <= near)
+                    moved += made[i];
+            if (std::abs(off - moved) <= near)
                 return true;
         }
         return false;
     }
 
-    // The first of `onsets` within `near` frames of `due`, or else one late
-    // by cycles just lost (lateByCyclesJustLost()); -1 where none is.
-    static std::int64_t heardAt(std::vector<std::int64_t> const& onsets, std::int64_t due, std::int64_t near,
-                                std::vector<Loss> const& losses)
+    // The first of `onsets` within `near` frames of `due`, or else one off
+    // it until the player moved its mix on (offUntilMovedOn(); `onsetNs`
+    // when each was heard); -1 where none is.
+    static std::int64_t heardAt(std::vector<std::int64_t> const& onsets, std::vector<std::int64_t> const& onsetNs,
+                                std::int64_t due, std::int64_t near, std::vector<Move> const& moves)
     {
         for (std::int64_t o : onsets)
             if (std::abs(o - due) <= near)
                 return o;
-        for (std::int64_t o : onsets)
-            if (lateByCyclesJustLost(due, o, losses, near))
-                return o;
+        for (std::size_t i = 0; i < onsets.size() && i < onsetNs.size(); ++i)
+            if (offUntilMovedOn(onsets[i] - due, onsetNs[i], moves, near))
+                return onsets[i];
         return -1;
     }
 

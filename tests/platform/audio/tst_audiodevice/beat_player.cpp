@@ -10,7 +10,8 @@
 // clock that it asked for the beats heard by). On "quit" on standard input, or at its end, it stops and prints its
 // series ("series <first due ns> <interval ns>"), every beat the engine
 // rendered ("beat <index> <frame> <heard ns> <rendered ns> <sound> <late>"),
-// the engine's log lines ("log <text>") and "end".
+// every move the engine made of its mix for the server's time ("moved <ns>
+// <frames>"), the engine's log lines ("log <text>") and "end".
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     qunsetenv("TICKWREN_SILENT_AUDIO");
 
     AudioEngine& engine = AudioEngine::instance();
+    engine.setMoveRecording(true);
     engine.prepare();
     TickwrenAudio::BeatTrack track({args[1]}, std::make_unique<Clicks>());
     track.setVolume(1.0f);
@@ -106,6 +108,8 @@ int main(int argc, char** argv)
         printLine("beat " + QByteArray::number(qint64(b.index)) + ' ' + QByteArray::number(qint64(b.frame)) + ' '
                   + QByteArray::number(qint64(b.heardNs)) + ' ' + QByteArray::number(qint64(b.renderedNs)) + ' '
                   + QByteArray::number(b.sound) + ' ' + QByteArray::number(b.late ? 1 : 0));
+    for (AudioEngine::MixMove const& m : engine.takeMoves())
+        printLine("moved " + QByteArray::number(qint64(m.atNs)) + ' ' + QByteArray::number(qint64(m.frames)));
     {
         std::lock_guard<std::mutex> lock(s_logMutex);
         for (QString const& l : s_log)

@@ -137,25 +137,39 @@ class TestAudioDevice : public QObject
     {
         std::vector<std::int64_t> frames;
         std::vector<bool> known;
+        // When each was heard, on the steady clock.
+        std::vector<std::int64_t> heardNs;
         // Where the recording lacks frames.
         std::vector<SinkRecorder::Loss> losses;
-        // Those of them that may be cycles the sink itself missed (on
-        // PipeWire, whose null sink falls behind the wall clock with its
-        // graph), which a click may be heard late by for a while.
-        std::vector<SinkRecorder::Loss> missable;
+        // On PipeWire, the moves the player made of its mix for time its
+        // server lost, which a click may be heard late by for a while before
+        // each (its graph left the stream out of cycles, or its null sink
+        // missed them and fell behind the wall clock, as a sound card never
+        // does).
+        std::vector<SinkRecorder::Move> moves;
         // Whether what tells the recording's losses was heard throughout,
         // and what was found, for a failure's message.
         bool lossesTold = false;
         QString found;
     };
-    SinkClicks clicksHeard(SinkRecorder const& recorder) const
+    // The moves the engine made of its mix for its server's time since the
+    // case began.
+    static std::vector<SinkRecorder::Move> movesMade()
+    {
+        std::vector<SinkRecorder::Move> moves;
+        for (AudioEngine::MixMove const& m : AudioEngine::instance().takeMoves())
+            moves.push_back({m.atNs, m.frames});
+        return moves;
+    }
+    // `moves`: those the player made (movesMade()).
+    SinkClicks clicksHeard(SinkRecorder const& recorder, std::vector<SinkRecorder::Move> const& moves) const
     {
         std::vector<std::int16_t> const left = recorder.left();
         SinkClicks clicks;
         std::vector<SinkRecorder::Loss>& losses = clicks.losses;
         if (m_server.kind() == SoundServerKind::PipeWire) {
             losses = recorder.lostCycles();
-            clicks.missable = losses;
+            clicks.moves = moves;
             clicks.lossesTold = true;
             clicks.found = QString("%1 s recorded").arg(double(left.size()) / 48000.0);
         } else {
@@ -174,8 +188,10 @@ class TestAudioDevice : public QObject
         clicks.found += QString(", the recording lacking %1 frames; apart:").arg(lost);
         std::vector<std::int64_t> const recorded = SinkRecorder::onsets(left);
         clicks.frames = SinkRecorder::sinkFrames(recorded, losses);
-        for (std::int64_t f : recorded)
+        for (std::int64_t f : recorded) {
             clicks.known.push_back(!SinkRecorder::aroundALoss(f, losses));
+            clicks.heardNs.push_back(recorder.renderedNs(f));
+        }
         for (std::size_t k = 1; k < clicks.frames.size(); ++k)
             clicks.found += QString(" %1%2")
                                 .arg(clicks.frames[k] - clicks.frames[k - 1])
@@ -186,9 +202,9 @@ class TestAudioDevice : public QObject
     // Where a click whose place is known does not lie whole intervals of
     // `interval` frames, to `within` frames, after the click known before
     // it: which one, and how far apart; empty where every one does. A click
-    // late by graph cycles the sink lost just before it
-    // (SinkRecorder::lateByCyclesJustLost()) is not off the grid, and the
-    // next is judged from the click before it.
+    // off by what the player moved its mix on by just after it
+    // (SinkRecorder::offUntilMovedOn()) is not off the grid, and the next is
+    // judged from the click before it.
     static QString offTheGrid(SinkClicks const& clicks, std::int64_t interval, std::int64_t within)
     {
         std::ptrdiff_t before = -1;
@@ -199,7 +215,8 @@ class TestAudioDevice : public QObject
                 std::int64_t const due = clicks.frames[std::size_t(before)] + (std::int64_t(k) - before) * interval;
                 if (qAbs(clicks.frames[k] - due) <= within) {
                     before = std::ptrdiff_t(k);
-                } else if (!SinkRecorder::lateByCyclesJustLost(due, clicks.frames[k], clicks.missable, within)) {
+                } else if (!SinkRecorder::offUntilMovedOn(clicks.frames[k] - due, clicks.heardNs[k], clicks.moves,
+                                                          within)) {
                     return QString("click %1: %2 frames after click %3 (%4)")
                         .arg(k)
                         .arg(clicks.frames[k] - clicks.frames[std::size_t(before)])
@@ -214,7 +231,12 @@ class TestAudioDevice : public QObject
     }
 
 private slots:
-    void init() { m_watch.reset(); }
+    void init()
+    {
+        m_watch.reset();
+        AudioEngine::instance().setMoveRecording(true);
+        AudioEngine::instance().takeMoves();
+    }
 
     void initTestCase()
     {
@@ -315,7 +337,7 @@ private slots:
         recorder.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
-        SinkClicks const found = clicksHeard(recorder);
+        SinkClicks const found = clicksHeard(recorder, movesMade());
         QVERIFY2(found.lossesTold, qPrintable(found.found));
         QVERIFY2(int(found.frames.size()) == kClicks, qPrintable(found.found));
         QString const off = offTheGrid(found, 13824, 2);
@@ -405,7 +427,7 @@ private slots:
 
         // What reached the sink: each click where the engine put it, the
         // recording's frames a constant away from the engine's.
-        SinkClicks const found = clicksHeard(recorder);
+        SinkClicks const found = clicksHeard(recorder, movesMade());
         QVERIFY2(found.lossesTold, qPrintable(found.found));
         std::vector<std::int64_t> const& onsets = found.frames;
         auto const nearest = [&](std::int64_t frame) {
@@ -430,10 +452,10 @@ private slots:
             // Where the recording itself lost frames, its place tells nothing.
             if (qAbs(o - at) <= 2 || (!found.known[i] && qAbs(o - at) < intervalFrames / 4))
                 continue;
-            // Queued before the sink missed cycles, and heard late by them
+            // Queued before the server lost cycles, and heard late by them
             // until the engine made them up.
-            if (SinkRecorder::lateByCyclesJustLost(at, o, found.missable, 2)) {
-                qInfo("beat %d heard %lld frames late, after cycles the sink missed", k,
+            if (SinkRecorder::offUntilMovedOn(o - at, found.heardNs[i], found.moves, 2)) {
+                qInfo("beat %d heard %lld frames off, until the engine moved its mix on", k,
                       static_cast<long long>(o - at));
                 continue;
             }
@@ -486,7 +508,7 @@ private slots:
         // queued and had not played yet are taken back, and never heard.
         int const beats = int(track.renderedCount());
 
-        SinkClicks const found = clicksHeard(recorder);
+        SinkClicks const found = clicksHeard(recorder, movesMade());
         QVERIFY2(found.lossesTold, qPrintable(found.found));
         QVERIFY2(int(found.frames.size()) == beats,
                  qPrintable(QString("%1 of %2 found (%3)").arg(found.frames.size()).arg(beats).arg(found.found)));
@@ -640,6 +662,7 @@ private slots:
         };
         std::vector<Beat> beats;
         std::vector<std::pair<std::int64_t, std::int64_t>> shown; // beat, asked by
+        std::vector<SinkRecorder::Move> moves;
         std::int64_t first = 0, interval = 0;
         QStringList log;
         for (QByteArray const& line : out.split('\n')) {
@@ -649,6 +672,8 @@ private slots:
                                  f[5].toLongLong(), f[6].toLongLong()});
             else if (f[0] == "shown" && f.size() == 3)
                 shown.emplace_back(f[1].toLongLong(), f[2].toLongLong());
+            else if (f[0] == "moved" && f.size() == 3)
+                moves.push_back({f[1].toLongLong(), f[2].toLongLong()});
             else if (f[0] == "series" && f.size() == 3)
                 first = f[1].toLongLong(), interval = f[2].toLongLong();
             else if (f[0] == "log")
@@ -659,14 +684,14 @@ private slots:
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
-        SinkClicks const heard = clicksHeard(recorder);
+        SinkClicks const heard = clicksHeard(recorder, moves);
         QVERIFY2(heard.lossesTold, qPrintable(heard.found));
         std::vector<std::int64_t> const& onsets = heard.frames;
         QVERIFY(!onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
-        // At its place, or late by cycles the sink missed just before it.
+        // At its place, or late until the player moved its mix on.
         auto const foundAt = [&](std::int64_t frame) {
-            return SinkRecorder::heardAt(onsets, frame, 3, heard.missable) >= 0;
+            return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves) >= 0;
         };
         // A sink frame the recording lacks, or a click it lacks frames
         // around, tells nothing of the program.

@@ -62,6 +62,18 @@ class TestAudioStream : public QObject
         std::int64_t first = 0;
         std::int64_t interval = 0;
     };
+    // The moves the engine made of its mix for its server's time since the
+    // case began, where a beat may be heard late until each (on PipeWire:
+    // its graph left the stream out of cycles, or the sink missed them).
+    std::vector<SinkRecorder::Move> movesMade() const
+    {
+        std::vector<SinkRecorder::Move> moves;
+        for (AudioEngine::MixMove const& m : AudioEngine::instance().takeMoves())
+            if (m_server.kind() == SoundServerKind::PipeWire)
+                moves.push_back({m.atNs, m.frames});
+        return moves;
+    }
+
     bool startRun(Run& run, std::int64_t intervalNs)
     {
         if (!m_server.running() && !m_server.start())
@@ -89,7 +101,12 @@ class TestAudioStream : public QObject
     }
 
 private slots:
-    void init() { m_watch.reset(); }
+    void init()
+    {
+        m_watch.reset();
+        AudioEngine::instance().setMoveRecording(true);
+        AudioEngine::instance().takeMoves();
+    }
 
     void initTestCase()
     {
@@ -305,6 +322,8 @@ private slots:
         std::vector<std::int64_t> onsets[2];
         std::vector<std::int64_t> ownFrames[2]; // the same, in the recording's own frames
         std::vector<SinkRecorder::Loss> missed[2];
+        std::vector<std::int64_t> heardNs[2]; // when each onset was heard
+        std::vector<SinkRecorder::Move> const moves = movesMade();
         std::int64_t offset[2] = {0, 0};
         bool aligned[2] = {false, false};
         for (int r = 0; r < 2; ++r) {
@@ -312,6 +331,8 @@ private slots:
             if (pipeWire)
                 missed[r] = recorders[r]->lostCycles();
             onsets[r] = SinkRecorder::sinkFrames(ownFrames[r], missed[r]);
+            for (std::int64_t f : ownFrames[r])
+                heardNs[r].push_back(recorders[r]->renderedNs(f));
             for (std::size_t i = 0; i < beats.size() && !aligned[r]; ++i)
                 for (std::size_t j = 0; j < ownFrames[r].size(); ++j)
                     if (qAbs(recorders[r]->renderedNs(ownFrames[r][j]) - beats[i].heardNs) < 100 * kMs) {
@@ -339,12 +360,13 @@ private slots:
         std::vector<std::int64_t> at[2];
         for (TickwrenAudio::RenderedBeat const& b : beats)
             for (int r = 0; r < 2; ++r) {
-                // At its frame, or queued before the sink missed cycles and
+                // At its frame, or queued before the server lost cycles and
                 // heard late by them until the engine made them up.
                 std::int64_t found =
-                    b.sound == 0 ? SinkRecorder::heardAt(onsets[r], b.frame + offset[r], 3, missed[r]) : -1;
+                    b.sound == 0 ? SinkRecorder::heardAt(onsets[r], heardNs[r], b.frame + offset[r], 3, moves) : -1;
                 if (found < 0 && b.sound == 0 && movedOn[r] < 2
-                    && (found = SinkRecorder::heardAt(onsets[r], b.frame + offset[r], kMovedOnAtMost, {})) >= 0) {
+                    && (found = SinkRecorder::heardAt(onsets[r], heardNs[r], b.frame + offset[r], kMovedOnAtMost, {}))
+                           >= 0) {
                     offset[r] = found - b.frame;
                     ++movedOn[r];
                 }
@@ -658,9 +680,14 @@ private slots:
             });
         };
         std::vector<std::int64_t> onsets;
-        for (std::int64_t o : SinkRecorder::sinkFrames(SinkRecorder::onsets(run.recorder.left()), stood))
-            if (!catchingUp(o))
-                onsets.push_back(o);
+        std::vector<std::int64_t> onsetNs; // when each was heard
+        std::vector<std::int64_t> const own = SinkRecorder::onsets(run.recorder.left());
+        std::vector<std::int64_t> const placed = SinkRecorder::sinkFrames(own, stood);
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (!catchingUp(placed[i])) {
+                onsets.push_back(placed[i]);
+                onsetNs.push_back(run.recorder.renderedNs(own[i]));
+            }
         QVERIFY(!beats.empty() && !onsets.empty());
         std::int64_t const offset = onsets.front() - beats.front().frame;
         // PipeWire's service goes on where it stood still, and the engine
@@ -671,12 +698,26 @@ private slots:
         // it has taken). PulseAudio plays the time through, and the sound is
         // back within two blocks, to the frame.
         std::int64_t const near = renderer ? 384 : pipeWire ? 72 : 3;
-        // Or, where pipewire-pulse stood still, late by graph cycles the sink
-        // missed just before it, until the engine made them up.
+        // Or, where pipewire-pulse stood still, late by graph cycles the
+        // server lost after it went on, until the engine made them up; not
+        // by the move made for the stall itself, which must put the beat
+        // back on its grid.
+        std::vector<SinkRecorder::Move> moves;
+        std::int64_t movedOn = 0;
+        if (!renderer)
+            for (SinkRecorder::Move const& m : movesMade()) {
+                movedOn += m.frames;
+                if (qAbs(m.frames) < stopMs * 48 / 2)
+                    moves.push_back(m);
+            }
+        // PipeWire's service goes on where it stood still, and the engine
+        // says it moved its mix on by the time it lost (after a longer
+        // stall it may go on with a stream of its own instead).
+        if (pipeWire && !renderer && stopMs < 1000)
+            QVERIFY2(qAbs(movedOn - stopMs * 48) < stopMs * 48 / 4,
+                     qPrintable(QString("the engine moved its mix on by %1 ms").arg(double(movedOn) / 48.0)));
         auto const foundAt = [&](std::int64_t frame) {
-            return SinkRecorder::heardAt(onsets, frame, near,
-                                         pipeWire && !renderer ? stood : std::vector<SinkRecorder::Loss>())
-                   >= 0;
+            return SinkRecorder::heardAt(onsets, onsetNs, frame, near, moves) >= 0;
         };
         // Two blocks, and a little for a thread woken late. After pipewire
         // itself stood still, its graph catches up at once on part of the
@@ -758,39 +799,43 @@ private slots:
         QCOMPARE(SinkRecorder::sinkFrames(onsets, check.losses).front(), playerAt);
     }
 
-    // A click is excused for lying late only by cycles lost just before its
-    // place (by some of them) and not made up yet: two losses on the wall
-    // clock's line, 512 frames at 1 s and 1024 at 1.5 s (recording frames
-    // 48000 and 71488); a click may be late for 1.4 s (67200 frames) after a
-    // loss.
-    void lateOnlyByCyclesJustLost_data()
+    // A click is excused for lying off its place only by what the player
+    // moved its mix on by after it (by one or more of its moves, of the
+    // click's sign), made within 1.4 s after the click and no more than
+    // 0.4 s before it, and not where the player moved its mix the other way
+    // just before: moves by 512 frames at 10 s, 1024 at 11 s, -512 at 20 s,
+    // 512 at 21 s and at 23 s, -512 at 30 s, 512 at 31.5 s, -512 at 32.5 s.
+    void offOnlyUntilMovedOn_data()
     {
-        QTest::addColumn<std::int64_t>("due");
-        QTest::addColumn<std::int64_t>("late");
+        QTest::addColumn<double>("heardAt");
+        QTest::addColumn<std::int64_t>("off");
         QTest::addColumn<bool>("excused");
-        QTest::newRow("a cycle late, just after the first") << std::int64_t(50000) << std::int64_t(512) << true;
-        QTest::newRow("a cycle late, long after the first")
-            << std::int64_t(48000 + 80000) << std::int64_t(512) << false;
-        QTest::newRow("a cycle late, before any") << std::int64_t(40000) << std::int64_t(512) << false;
-        QTest::newRow("a cycle early, just after the first") << std::int64_t(50000) << std::int64_t(-512) << false;
-        QTest::newRow("half a cycle late, just after the first") << std::int64_t(50000) << std::int64_t(256) << false;
-        QTest::newRow("late by the second alone") << std::int64_t(75000) << std::int64_t(1024) << true;
-        QTest::newRow("late by both") << std::int64_t(75000) << std::int64_t(1536) << true;
-        // The recording lost the second cycles itself.
-        QTest::newRow("late by the first alone, after the second") << std::int64_t(75000) << std::int64_t(512) << true;
-        QTest::newRow("late by neither, after the second") << std::int64_t(75000) << std::int64_t(768) << false;
-        QTest::newRow("late by the second, long after it")
-            << std::int64_t(72000 + 70000) << std::int64_t(1024) << false;
-        QTest::newRow("three frames off a cycle") << std::int64_t(50000) << std::int64_t(515) << true;
-        QTest::newRow("four frames off a cycle") << std::int64_t(50000) << std::int64_t(516) << false;
+        QTest::newRow("a cycle late, just before the first") << 9.5 << std::int64_t(512) << true;
+        QTest::newRow("a cycle late, long before any") << 8.5 << std::int64_t(512) << false;
+        QTest::newRow("a cycle late, as the first is heard") << 10.3 << std::int64_t(512) << true;
+        QTest::newRow("a cycle late, after the first was heard") << 10.5 << std::int64_t(512) << false;
+        QTest::newRow("a cycle early, just before the first") << 9.5 << std::int64_t(-512) << false;
+        QTest::newRow("half a cycle late, just before the first") << 9.5 << std::int64_t(256) << false;
+        QTest::newRow("late by both, before both") << 9.8 << std::int64_t(1536) << true;
+        QTest::newRow("late by the second alone, between them") << 10.6 << std::int64_t(1024) << true;
+        QTest::newRow("late by neither, before both") << 9.8 << std::int64_t(768) << false;
+        QTest::newRow("three frames off a move") << 9.5 << std::int64_t(515) << true;
+        QTest::newRow("four frames off a move") << 9.5 << std::int64_t(516) << false;
+        QTest::newRow("late, just after time gained") << 20.5 << std::int64_t(512) << false;
+        QTest::newRow("late, long after time gained") << 22.2 << std::int64_t(512) << true;
+        QTest::newRow("a cycle early, before time gained") << 29.5 << std::int64_t(-512) << true;
+        QTest::newRow("a cycle early, just after time lost") << 31.8 << std::int64_t(-512) << false;
     }
-    void lateOnlyByCyclesJustLost()
+    void offOnlyUntilMovedOn()
     {
-        QFETCH(std::int64_t, due);
-        QFETCH(std::int64_t, late);
+        QFETCH(double, heardAt);
+        QFETCH(std::int64_t, off);
         QFETCH(bool, excused);
-        std::vector<SinkRecorder::Loss> const losses = {{48000, 48001, 512}, {71488, 71489, 1024}};
-        QCOMPARE(SinkRecorder::lateByCyclesJustLost(due, due + late, losses, 3), excused);
+        constexpr std::int64_t kS = 1000000000;
+        std::vector<SinkRecorder::Move> const moves = {{10 * kS, 512},     {11 * kS, 1024},    {20 * kS, -512},
+                                                       {21 * kS, 512},     {23 * kS, 512},     {30 * kS, -512},
+                                                       {31500000000, 512}, {32500000000, -512}};
+        QCOMPARE(SinkRecorder::offUntilMovedOn(off, std::llround(heardAt * 1e9), moves, 3), excused);
     }
 
     // The recorder that the PipeWire runs hear the sink with, with no engine:
