@@ -62,15 +62,21 @@ class TestAudioStream : public QObject
         std::int64_t first = 0;
         std::int64_t interval = 0;
     };
-    // The moves the engine made of its mix for its server's time since the
-    // case began, where a beat may be heard late until each (on PipeWire:
-    // its graph left the stream out of cycles, or the sink missed them).
+    // On PipeWire, the moves the engine made of its mix for its server's
+    // time since the case began, where a beat may be heard off its place
+    // until each (its graph left the stream out of cycles, or the sink
+    // missed them); taken once the time the engine may take to make up a
+    // step heard in the recording, which ended now, has passed.
     std::vector<SinkRecorder::Move> movesMade() const
     {
         std::vector<SinkRecorder::Move> moves;
+        if (m_server.kind() != SoundServerKind::PipeWire)
+            return moves;
+        std::int64_t const until = AudioEngine::nowNs() + SinkRecorder::kLateBeforeAMoveNs;
+        while (AudioEngine::nowNs() < until)
+            QTest::qWait(int((until - AudioEngine::nowNs()) / 1000000) + 1);
         for (AudioEngine::MixMove const& m : AudioEngine::instance().takeMoves())
-            if (m_server.kind() == SoundServerKind::PipeWire)
-                moves.push_back({m.atNs, m.frames});
+            moves.push_back({m.atNs, m.frames});
         return moves;
     }
 
