@@ -10,6 +10,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
 
+#include "TestSupport/EngineMoves.h"
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/RealtimeWatch.h"
 #include "TestSupport/SinkRecorder.h"
@@ -152,24 +153,7 @@ class TestAudioDevice : public QObject
         bool lossesTold = false;
         QString found;
     };
-    // On PipeWire, the moves the engine made of its mix for its server's
-    // time since the case began, where a beat may be heard off its place
-    // until each (its graph left the stream out of cycles, or the sink
-    // missed them); taken once the time the engine may take to make up a
-    // step heard in the recording, which ended now, has passed.
-    std::vector<SinkRecorder::Move> movesMade() const
-    {
-        std::vector<SinkRecorder::Move> moves;
-        if (m_server.kind() != SoundServerKind::PipeWire)
-            return moves;
-        std::int64_t const until = AudioEngine::nowNs() + SinkRecorder::kLateBeforeAMoveNs;
-        while (AudioEngine::nowNs() < until)
-            QTest::qWait(int((until - AudioEngine::nowNs()) / 1000000) + 1);
-        for (AudioEngine::MixMove const& m : AudioEngine::instance().takeMoves())
-            moves.push_back({m.atNs, m.frames});
-        return moves;
-    }
-    // `moves`: those the player made (movesMade()).
+    // `moves`: those the player made (EngineMoves::made()).
     SinkClicks clicksHeard(SinkRecorder const& recorder, std::vector<SinkRecorder::Move> const& moves) const
     {
         std::vector<std::int16_t> const left = recorder.left();
@@ -242,8 +226,7 @@ private slots:
     void init()
     {
         m_watch.reset();
-        AudioEngine::instance().setMoveRecording(true);
-        AudioEngine::instance().takeMoves();
+        EngineMoves::startRecording();
     }
 
     void initTestCase()
@@ -345,7 +328,7 @@ private slots:
         recorder.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
-        SinkClicks const found = clicksHeard(recorder, movesMade());
+        SinkClicks const found = clicksHeard(recorder, EngineMoves::made(m_server.kind()));
         QVERIFY2(found.lossesTold, qPrintable(found.found));
         QVERIFY2(int(found.frames.size()) == kClicks, qPrintable(found.found));
         QString const off = offTheGrid(found, 13824, 2);
@@ -435,7 +418,7 @@ private slots:
 
         // What reached the sink: each click where the engine put it, the
         // recording's frames a constant away from the engine's.
-        SinkClicks const found = clicksHeard(recorder, movesMade());
+        SinkClicks const found = clicksHeard(recorder, EngineMoves::made(m_server.kind()));
         QVERIFY2(found.lossesTold, qPrintable(found.found));
         std::vector<std::int64_t> const& onsets = found.frames;
         auto const nearest = [&](std::int64_t frame) {
@@ -516,7 +499,7 @@ private slots:
         // queued and had not played yet are taken back, and never heard.
         int const beats = int(track.renderedCount());
 
-        SinkClicks const found = clicksHeard(recorder, movesMade());
+        SinkClicks const found = clicksHeard(recorder, EngineMoves::made(m_server.kind()));
         QVERIFY2(found.lossesTold, qPrintable(found.found));
         QVERIFY2(int(found.frames.size()) == beats,
                  qPrintable(QString("%1 of %2 found (%3)").arg(found.frames.size()).arg(beats).arg(found.found)));

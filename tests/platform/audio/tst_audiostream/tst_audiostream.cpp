@@ -7,6 +7,7 @@
 #include "platform/audio/BeatTrack.h"
 #include "platform/audio/DecodedSound.h"
 
+#include "TestSupport/EngineMoves.h"
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/RealtimeWatch.h"
 #include "TestSupport/SinkRecorder.h"
@@ -62,23 +63,6 @@ class TestAudioStream : public QObject
         std::int64_t first = 0;
         std::int64_t interval = 0;
     };
-    // On PipeWire, the moves the engine made of its mix for its server's
-    // time since the case began, where a beat may be heard off its place
-    // until each (its graph left the stream out of cycles, or the sink
-    // missed them); taken once the time the engine may take to make up a
-    // step heard in the recording, which ended now, has passed.
-    std::vector<SinkRecorder::Move> movesMade() const
-    {
-        std::vector<SinkRecorder::Move> moves;
-        if (m_server.kind() != SoundServerKind::PipeWire)
-            return moves;
-        std::int64_t const until = AudioEngine::nowNs() + SinkRecorder::kLateBeforeAMoveNs;
-        while (AudioEngine::nowNs() < until)
-            QTest::qWait(int((until - AudioEngine::nowNs()) / 1000000) + 1);
-        for (AudioEngine::MixMove const& m : AudioEngine::instance().takeMoves())
-            moves.push_back({m.atNs, m.frames});
-        return moves;
-    }
 
     bool startRun(Run& run, std::int64_t intervalNs)
     {
@@ -110,8 +94,7 @@ private slots:
     void init()
     {
         m_watch.reset();
-        AudioEngine::instance().setMoveRecording(true);
-        AudioEngine::instance().takeMoves();
+        EngineMoves::startRecording();
     }
 
     void initTestCase()
@@ -329,7 +312,7 @@ private slots:
         std::vector<std::int64_t> ownFrames[2]; // the same, in the recording's own frames
         std::vector<SinkRecorder::Loss> missed[2];
         std::vector<std::int64_t> heardNs[2]; // when each onset was heard
-        std::vector<SinkRecorder::Move> const moves = movesMade();
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
         std::int64_t offset[2] = {0, 0};
         bool aligned[2] = {false, false};
         for (int r = 0; r < 2; ++r) {
@@ -711,7 +694,7 @@ private slots:
         std::vector<SinkRecorder::Move> moves;
         std::int64_t movedOn = 0;
         if (!renderer)
-            for (SinkRecorder::Move const& m : movesMade()) {
+            for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind())) {
                 movedOn += m.frames;
                 if (qAbs(m.frames) < stopMs * 48 / 2)
                     moves.push_back(m);
