@@ -47,6 +47,9 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
                              << first;
             return true;
         }
+        if (wanted > INT64_MIN && first > wanted)
+            qCDebug(lcAudio) << "A change at frame" << wanted << "is rendered again only from" << first
+                             << "- the server holds" << queued << "frames queued of" << end;
     }
     std::int64_t const frames = end - from;
     m_rewritePcm.resize(std::size_t(frames) * PulseOutput::kChannels);
@@ -58,6 +61,8 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
     std::int64_t const taken =
         queuedNow < 0 ? 0 : std::max<std::int64_t>(0, end - queuedNow + framesOf(kRewindMarginNs) - from);
     std::int64_t const kept = std::min(frames, (taken + kBlock - 1) / kBlock * kBlock);
+    if (kept > 0)
+        qCDebug(lcAudio) << "The server took" << kept << "frames while they were rendered again";
     if (kept >= frames)
         return true;
     return output.rewrite(m_rewritePcm.data() + kept * PulseOutput::kChannels, int(frames - kept));

@@ -391,7 +391,7 @@ void AudioEngine::runOutput()
                         if (moved && move > 0)
                             noteMove(move);
                         estimator->hold();
-                        m_pace.afterStall();
+                        m_pace.afterStall(moved ? std::max<std::int64_t>(move, 0) : 0);
                         m_iPendingMove = 0;
                         if (!moved) {
                             noteDeviceFailure(output->error());

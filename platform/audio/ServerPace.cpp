@@ -18,6 +18,7 @@ void ServerPace::reset()
     m_iSeen = 0;
     m_bOff = false;
     m_bAfterStall = false;
+    m_iStallMoved = 0;
     m_lastMove = Move::Steady;
     m_bEngineStill = false;
 }
@@ -35,10 +36,11 @@ void ServerPace::takeAsLine(std::int64_t frames)
     m_fLine -= double(frames);
 }
 
-void ServerPace::afterStall()
+void ServerPace::afterStall(std::int64_t moved)
 {
     reset();
     m_bAfterStall = true;
+    m_iStallMoved = moved;
 }
 
 void ServerPace::engineStoodStill()
@@ -71,6 +73,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         move = inSteps(std::llround(-m_fHighest));
         m_iSeen = 0;
         m_bAfterStall = true;
+        m_iStallMoved = move;
         m_lastMove = Move::Stall;
     } else if (span >= kSteadyNs) {
         double const tolerance = frames(kToleranceNs);
@@ -87,7 +90,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         // it told was only near.
         m_lastMove = Move::Steady;
         if (m_bAfterStall) {
-            move = inSteps(seen);
+            move = restOfAStall(-std::llround(m_fHighest), seen);
             m_lastMove = Move::RestOfAStall;
         } else if (seen != 0 && m_iSeen != 0 && (seen > 0) == (m_iSeen > 0)) {
             move = seen > 0 ? std::min(seen, m_iSeen) : std::max(seen, m_iSeen);
@@ -100,6 +103,7 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         }
         m_iSeen = move != 0 ? 0 : seen;
         m_bAfterStall = false;
+        m_iStallMoved = 0;
         m_bEngineStill = false;
     } else {
         return 0;
@@ -115,6 +119,24 @@ std::int64_t ServerPace::inSteps(std::int64_t frames) const
         return frames;
     std::int64_t const whole = std::llround(double(frames) / double(m_iStep)) * m_iStep;
     return whole != 0 && std::abs(frames - whole) <= m_iStep / 4 ? whole : frames;
+}
+
+std::int64_t ServerPace::restOfAStall(std::int64_t off, std::int64_t seen) const
+{
+    // A server that stood still lost whole steps (its graph left the stream
+    // out of whole cycles). The stall's move was judged from the few
+    // requests after it, which may all come late while the server catches up
+    // on what waited for it: off by more than a quarter of a step, it was not
+    // taken as whole steps, and the rest may lie within the tolerance, yet
+    // every beat after it would stay that much off its grid. Together they
+    // tell the whole steps lost.
+    if (m_iStep > 0 && m_iStallMoved > 0) {
+        std::int64_t const total = m_iStallMoved + off;
+        std::int64_t const whole = std::llround(double(total) / double(m_iStep)) * m_iStep;
+        if (whole > 0 && std::abs(total - whole) <= m_iStep / 4)
+            return whole - m_iStallMoved;
+    }
+    return inSteps(seen);
 }
 
 } // namespace TickwrenAudio

@@ -53,8 +53,10 @@ public:
     // lost (a graph that caught up only part of what it owed, a cycle at a
     // time, or a judgment made from the few requests after it), and is acted
     // on alone, as the rest of a stall (restOfAStall()), rather than taken
-    // for a graph whose cycles run at another moment.
-    void afterStall();
+    // for a graph whose cycles run at another moment. `moved`: what the mix
+    // was moved on by for the stall, from this class's own judgment (0: none,
+    // or another's).
+    void afterStall(std::int64_t moved = 0);
     // The engine's own thread stood still (the program was stopped): the
     // server ran dry meanwhile, playing on, and takes up what it is given
     // again a quantum at a time, its requests far below the line for a
@@ -122,6 +124,8 @@ private:
     bool m_bEngineStill = false;
     // Since a stall, until a steady stretch is judged.
     bool m_bAfterStall = false;
+    // What the mix was moved on by for that stall, as judged here (0: not).
+    std::int64_t m_iStallMoved = 0;
     // What the move observe() gave last was for: a server whose cycles run
     // at another moment (or none), a stall, the rest of one, missed cycles.
     enum class Move { Steady, Stall, RestOfAStall, MissedCycles };
@@ -130,6 +134,10 @@ private:
     // `frames` as a whole number of steps, where it is that to within a
     // quarter of a step.
     std::int64_t inSteps(std::int64_t frames) const;
+    // The rest of a stall, where the first steady stretch after it lies
+    // `off` frames off the line: `seen` as observe() would take it, unless
+    // the stall's move and `off` come together to whole steps.
+    std::int64_t restOfAStall(std::int64_t off, std::int64_t seen) const;
 };
 
 } // namespace TickwrenAudio

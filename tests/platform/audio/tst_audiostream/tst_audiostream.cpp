@@ -678,7 +678,7 @@ private slots:
                 onsetNs.push_back(run.recorder.renderedNs(own[i]));
             }
         QVERIFY(!beats.empty() && !onsets.empty());
-        std::int64_t const offset = onsets.front() - beats.front().frame;
+        std::int64_t const firstOffset = onsets.front() - beats.front().frame;
         // PipeWire's service goes on where it stood still, and the engine
         // tells how much of its time it lost from what it asks for, to
         // within a millisecond (its requests come a graph cycle apart); the
@@ -695,6 +695,8 @@ private slots:
         std::int64_t movedOn = 0;
         if (!renderer)
             for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind())) {
+                qInfo("the engine moved its mix on by %lld frames %.0f ms after the server answered again",
+                      static_cast<long long>(m.frames), double(m.atNs - resumed) / 1e6);
                 movedOn += m.frames;
                 if (qAbs(m.frames) < stopMs * 48 / 2)
                     moves.push_back(m);
@@ -714,24 +716,60 @@ private slots:
         // requests (0.3 s) and made up where nothing sounds, past what is
         // queued (a quarter of a second): within a second.
         std::int64_t const back = resumed + (renderer ? 1000 : pipeWire ? 250 : 50) * kMs;
-        int checked = 0;
-        std::int64_t farthest = 0;
-        for (TickwrenAudio::RenderedBeat const& b : beats) {
-            if (b.heardNs < back || b.heardNs > stoppedAt || catchingUp(b.frame + offset))
-                continue;
-            ++checked;
+        auto const judged = [&](TickwrenAudio::RenderedBeat const& b, std::int64_t offset) {
+            return b.heardNs >= back && b.heardNs <= stoppedAt && !catchingUp(b.frame + offset);
+        };
+        auto const nearestTo = [&](std::int64_t frame) {
             std::int64_t nearest = INT64_MAX / 2;
             for (std::int64_t o : onsets)
-                if (qAbs(o - (b.frame + offset)) < qAbs(nearest))
-                    nearest = o - (b.frame + offset);
-            farthest = std::max(farthest, qAbs(nearest));
-            QVERIFY2(b.sound == 0 && foundAt(b.frame + offset),
-                     qPrintable(QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
-                                        "nearest sound %3 frames from it)")
-                                    .arg(b.index)
-                                    .arg((b.heardNs - resumed) / 1e6)
-                                    .arg(nearest)));
-        }
+                if (qAbs(o - frame) < qAbs(nearest))
+                    nearest = o - frame;
+            return nearest;
+        };
+        int checked = 0;
+        std::int64_t farthest = 0;
+        // Every beat off its place is told, so that a failure shows whether
+        // the beat came back.
+        auto const offTheirPlaces = [&](std::int64_t offset) {
+            checked = 0;
+            farthest = 0;
+            QString off;
+            for (TickwrenAudio::RenderedBeat const& b : beats) {
+                if (!judged(b, offset))
+                    continue;
+                ++checked;
+                std::int64_t const nearest = nearestTo(b.frame + offset);
+                farthest = std::max(farthest, qAbs(nearest));
+                if (b.sound != 0 || !foundAt(b.frame + offset))
+                    off += QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
+                                   "nearest sound %3 frames from it); ")
+                               .arg(b.index)
+                               .arg((b.heardNs - resumed) / 1e6)
+                               .arg(nearest);
+            }
+            return off;
+        };
+        QString off = offTheirPlaces(firstOffset);
+        // The first beat gives the grid, unless it was itself heard off its
+        // place until the engine made a step up (the graph left the stream
+        // out of a cycle just before it, as it may when another stream, the
+        // recording's own, joins it): then the grid is where those moves put
+        // it, as a beat after the stall shows, and every such beat must lie
+        // on it.
+        if (!off.isEmpty())
+            for (TickwrenAudio::RenderedBeat const& b : beats) {
+                std::int64_t const offset = firstOffset + nearestTo(b.frame + firstOffset);
+                if (!judged(b, firstOffset) || offset == firstOffset
+                    || !SinkRecorder::offUntilMovedOn(firstOffset - offset, onsetNs.front(), moves, near))
+                    continue;
+                if (offTheirPlaces(offset).isEmpty()) {
+                    qInfo("the first beat was heard %lld frames off its place until the engine moved its mix on",
+                          static_cast<long long>(firstOffset - offset));
+                    off.clear();
+                    break;
+                }
+            }
+        QVERIFY2(off.isEmpty(), qPrintable(off));
         QVERIFY(checked >= 5);
         qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
     }

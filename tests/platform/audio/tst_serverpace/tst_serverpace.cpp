@@ -219,6 +219,52 @@ private slots:
         QCOMPARE(moved, quantumKnown ? lost : lost - kAboveTheLine);
     }
 
+    // A server on a graph of 512-frame cycles stood still for 3 s, and its
+    // first requests after it came `lateFrames` late (it catches up on what
+    // waited for it), those of the stretch after `soonerFrames` above the
+    // line: the stall's move is judged from the first, and may be off by
+    // more than a quarter of a cycle, yet what is left lies within the
+    // tolerance. The mix still moves on by exactly the cycles lost, so that
+    // the beat is back on its grid, and not for requests that merely waver.
+    void stallToldLateAtFirstEndsInWholeCycles_data()
+    {
+        QTest::addColumn<std::int64_t>("lateFrames");
+        QTest::addColumn<std::int64_t>("soonerFrames");
+        QTest::newRow("the first requests 138 frames late") << std::int64_t(138) << std::int64_t(0);
+        QTest::newRow("138 frames late, then 40 above the line") << std::int64_t(138) << std::int64_t(40);
+        QTest::newRow("100 frames late") << std::int64_t(100) << std::int64_t(0);
+        QTest::newRow("300 frames late") << std::int64_t(300) << std::int64_t(0);
+        QTest::newRow("on time, then 100 above the line") << std::int64_t(0) << std::int64_t(100);
+    }
+    void stallToldLateAtFirstEndsInWholeCycles()
+    {
+        QFETCH(std::int64_t, lateFrames);
+        QFETCH(std::int64_t, soonerFrames);
+        constexpr std::int64_t kCycle = 512;
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        pace.setStep(kCycle);
+        std::int64_t const stoppedAt = 5000 * kMs;
+        std::int64_t const wentOnAt = stoppedAt + 3000 * kMs;
+        std::int64_t moved = 0;
+        std::int64_t lost = 0;
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kCycle * 1000000000 / kRate;
+            if (cycleNs > 10000 * kMs)
+                break;
+            if (cycleNs >= stoppedAt && cycleNs < wentOnAt) {
+                lost += kCycle;
+                continue;
+            }
+            std::int64_t const off = cycleNs < wentOnAt               ? 0
+                                     : cycleNs < wentOnAt + 100 * kMs ? -lateFrames
+                                                                      : soonerFrames;
+            moved += pace.observe(clock, cycleNs, cycle * kCycle - lost + kBufferFrames + off + moved);
+        }
+        QCOMPARE(lost % kCycle, std::int64_t(0));
+        QCOMPARE(moved, lost);
+    }
+
     // The requests came to lie 532 frames below the line (the graph's cycles
     // run at another moment on the same output) and that was taken as the
     // line: they are on time from there, and a stall of 0.1 s after it is
