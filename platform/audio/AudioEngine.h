@@ -225,6 +225,12 @@ private:
     // when (moveMixOnWhenQuiet); engine thread only.
     std::int64_t m_iPendingMove = 0;
     std::int64_t m_iPendingMoveSinceNs = -1;
+    // The first frame of the mix that lies as far from the stream's frames as
+    // the mix's end does: before it, a move of the mix left out or added
+    // frames of the stream, so the mix is never rendered again from there
+    // (rewindDevice); engine thread only.
+    std::int64_t m_iRewindFloor = 0;
+    void keepStreamJoinLocked() { m_iRewindFloor = m_mixer.renderedFramesLocked(); }
     void noteMove(std::int64_t frames);
     std::mutex m_movesMutex;
     bool m_bRecordMoves = false;

@@ -38,11 +38,14 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
     {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         end = m_mixer.renderedFramesLocked();
-        std::int64_t const earliest = end - queued + framesOf(kRewindMarginNs);
+        // Not before a move of the mix, where the stream's frames lie another
+        // way from the mix's: rendered again from there, the move would be
+        // made again at another place.
+        std::int64_t const earliest = std::max(end - queued + framesOf(kRewindMarginNs), m_iRewindFloor);
         // From the block the change falls in, where the server has not taken it yet.
         std::int64_t const first = m_mixer.rewindableFrameLocked(earliest);
         from = std::max(first, m_mixer.lastRewindableFrameLocked(wanted));
-        if (first < 0 || from >= end || (end - from) % kBlock != 0 || !m_mixer.rewindLocked(from)) {
+        if (first < 0 || from >= end || !m_mixer.rewindLocked(from)) {
             qCDebug(lcAudio) << "Cannot render again from" << wanted << "queued" << queued << "end" << end << "first"
                              << first;
             return true;
@@ -149,6 +152,10 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         m_mixer.setLossLeadNsLocked(lossLead);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        keepStreamJoinLocked();
+    }
     std::int64_t const total = silence + rendered;
     if (total <= 0)
         return true;
@@ -214,9 +221,13 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
         // Lost time: the frames it would have played are left out of the mix.
         std::vector<float> scratch;
         renderAway(scratch, frames);
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        keepStreamJoinLocked();
     } else if (quiet) {
         // Gained time: as much silence before the mix goes on.
         moved = output.writeSilence(-frames);
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        keepStreamJoinLocked();
     } else if (nowNs() - m_iPendingMoveSinceNs >= kQuietMoveWaitNs) {
         moved = moveMixOn(output, frames);
     } else {

@@ -774,6 +774,82 @@ private slots:
         qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
     }
 
+    // Notes asked for in time just after the mix moved on for a short stall
+    // of PipeWire's service start on time: the move wrote a stretch of the mix
+    // over what the stream holds queued, a stretch whose length is no whole
+    // number of the engine's blocks, and a note whose place falls in it is
+    // rendered again there too (before, it started at the end of what was
+    // rendered, up to a quarter of a second late).
+    void notesJustAfterAMoveStartOnTime()
+    {
+        if (m_server.kind() != SoundServerKind::PipeWire)
+            QSKIP("PulseAudio plays a stall through: the mix is not moved for it");
+        Run run;
+        QVERIFY(startRun(run, 288 * kMs));
+        run.track->stop();
+        run.recorder.stop();
+        AudioEngine& engine = AudioEngine::instance();
+        // One series, its first note placed before the stall: the notes
+        // after it keep its grid, so one rendered late tells.
+        engine.mixer().setPlacementRecording(true);
+        constexpr std::int64_t kInterval = 10 * kMs;
+        auto series = std::make_shared<TickwrenAudio::BeatSeries>(AudioEngine::nowNs() + 150 * kMs, kInterval);
+        std::vector<std::unique_ptr<AudioVoice>> notes;
+        auto const play = [&](std::int64_t beat) {
+            notes.push_back(AudioVoice::open(m_click));
+            if (!notes.back())
+                return false;
+            notes.back()->setVolume(0.0f);
+            notes.back()->play(series, beat);
+            return true;
+        };
+        QVERIFY(play(0));
+        std::vector<TickwrenAudio::Placement> placed;
+        auto const placedAll = [&](std::size_t count) {
+            for (TickwrenAudio::Placement const& p : engine.mixer().takePlacements())
+                placed.push_back(p);
+            return placed.size() >= count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(placedAll(1), 5000);
+        engine.takeMoves();
+        // Shorter than what the stream holds queued, so that the move is
+        // written over part of it: whole graph cycles, no whole number of
+        // blocks.
+        m_server.pause();
+        QThread::msleep(120);
+        m_server.resume();
+        // As soon as the engine has moved its mix on, while what it wrote
+        // over is still queued.
+        QElapsedTimer waited;
+        waited.start();
+        std::vector<AudioEngine::MixMove> moves;
+        while (moves.empty() && waited.elapsed() < 5000) {
+            moves = engine.takeMoves();
+            QThread::usleep(500);
+        }
+        QVERIFY2(!moves.empty(), "the engine never moved its mix on for the stall");
+        std::int64_t const first = (AudioEngine::nowNs() + 110 * kMs - series->dueNs(0)) / kInterval + 1;
+        constexpr int kNotes = 4;
+        for (int k = 0; k < kNotes; ++k)
+            QVERIFY(play(first + 4 * k));
+        std::int64_t const playedAt = AudioEngine::nowNs();
+        QTRY_VERIFY_WITH_TIMEOUT(placedAll(1 + kNotes), 5000);
+        engine.mixer().setPlacementRecording(false);
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, true);
+        // Asked in time: before the engine renders its place, which it does
+        // up to the stream's buffer ahead; the test's own thread held up on
+        // a loaded machine asks too late, and tells nothing of the program.
+        if (playedAt > series->dueNs(first) + AudioEngine::kPlacementLatencyNs - AudioEngine::deviceBufferNs())
+            QSKIP("the test's thread asked for the notes too late");
+        QString late;
+        for (TickwrenAudio::Placement const& p : placed)
+            if (p.lateFrames != 0)
+                late += QString("a note due %1 ms after the move started %2 frames late; ")
+                            .arg(double(p.dueNs - moves.front().atNs) / 1e6)
+                            .arg(p.lateFrames);
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+    }
+
     // The reference tells what the recording lost from where the reference
     // itself came late: a recording never holds frames the sink did not
     // render, so reference clicks further apart than they were played leave
