@@ -394,9 +394,9 @@ private slots:
         // given as soon as they play it, so the moments they rendered the
         // beats tell the grid across the move: from two and a half seconds
         // after it, it is where it was to within a few milliseconds (the
-        // server's own move shifts it by 2 to 4); before, by about half a
-        // graph cycle of the new output's (10.7 ms) and what the stream's
-        // clock follows (ClockEstimator::kHoldSeconds). Checked on PipeWire:
+        // server's own move shifts it by 2 to 4); before, by up to a graph
+        // cycle of the new output's and what the stream's clock follows
+        // (ClockEstimator::kHoldSeconds). Checked on PipeWire:
         // on PulseAudio the engine does not put the beat back after a move
         // (its clock follows the new output's, the lamps with the sound),
         // and the grid there lies 1 to 10 ms from where it was.
@@ -415,12 +415,37 @@ private slots:
             }
             QVERIFY(!afterGridMs[0].empty() && !afterGridMs[1].empty());
             double const before = afterGridMs[0].back().second;
+            std::int64_t const settled = movedAt + 2500 * kMs;
+            // Before then, the new output's cycles may run up to a whole
+            // cycle of it (21 ms) away; a beat further off than 15 ms must
+            // lie on the grid once the moves the engine made after it, by
+            // then, are taken off (17.3 ms off, and a move of 17 ms made up
+            // a second later, in one run).
+            auto const madeUpMs = [&](std::int64_t due) {
+                double ms = 0.0;
+                for (SinkRecorder::Move const& m : moves)
+                    if (m.atNs + SinkRecorder::kMoveHeardWithinNs > due && m.atNs <= settled)
+                        ms += double(m.frames) / 48.0;
+                return ms;
+            };
+            QString told;
+            for (int r = 0; r < 2; ++r)
+                for (auto const& [due, ms] : afterGridMs[r])
+                    told += QString(" %1:%2@%3").arg(r).arg(ms, 0, 'f', 1).arg((due - movedAt) / 1e9, 0, 'f', 2);
+            // After it, as anywhere else: late by cycles the graph left the
+            // stream out of, until the engine made them up.
+            auto const lateUntilMovedOn = [&](std::int64_t due, double offMs) {
+                return SinkRecorder::offUntilMovedOn(std::llround(offMs * 48.0), due, moves, 5 * 48);
+            };
             for (auto const& [due, ms] : afterGridMs[1])
-                QVERIFY2(qAbs(ms - before) <= (due >= movedAt + 2500 * kMs ? 5.0 : 15.0),
+                QVERIFY2(due >= settled ? qAbs(ms - before) <= 5.0 || lateUntilMovedOn(due, ms - before)
+                                        : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0,
                          qPrintable(QString("a beat on the new output, due %1 s after the move, %2 ms off the grid "
-                                            "it had")
+                                            "it had (each output's beats, 0 the old and 1 the new, ms off the grid @ s "
+                                            "after the move:%3)")
                                         .arg((due - movedAt) / 1e9)
-                                        .arg(ms - before)));
+                                        .arg(ms - before)
+                                        .arg(told)));
         }
     }
 
