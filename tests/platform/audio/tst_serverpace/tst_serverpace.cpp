@@ -33,6 +33,33 @@ StreamClock serversLine()
     return clock;
 }
 
+// A simulated server whose graph runs `cycle`-frame cycles for 10 s, left
+// out of those from `stoppedAt` for `stillNs` (the stream plays a cycle later
+// for each), its requests `above(ns)` frames above the line: what the mix
+// moved on by, and what the server lost.
+struct Stall
+{
+    std::int64_t moved = 0;
+    std::int64_t lost = 0;
+};
+template <typename Above>
+Stall runStall(ServerPace& pace, std::int64_t cycle, std::int64_t stoppedAt, std::int64_t stillNs, Above above)
+{
+    StreamClock const clock = serversLine();
+    Stall run;
+    for (std::int64_t n = 1;; ++n) {
+        std::int64_t const cycleNs = n * cycle * 1000000000 / kRate;
+        if (cycleNs > 10000 * kMs)
+            break;
+        if (cycleNs >= stoppedAt && cycleNs < stoppedAt + stillNs) {
+            run.lost += cycle;
+            continue;
+        }
+        run.moved += pace.observe(clock, cycleNs, n * cycle - run.lost + kBufferFrames + above(cycleNs) + run.moved);
+    }
+    return run;
+}
+
 } // namespace
 
 class TestServerPace : public QObject
@@ -197,24 +224,10 @@ private slots:
         QFETCH(int, stillMs);
         QFETCH(bool, quantumKnown);
         constexpr std::int64_t kAboveTheLine = 15;
-        StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         pace.setStep(quantumKnown ? kQuantumFrames : 0);
-        std::int64_t const stoppedAt = 5000 * kMs;
-        std::int64_t moved = 0;
-        std::int64_t lost = 0;
-        for (std::int64_t cycle = 1;; ++cycle) {
-            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
-            if (cycleNs > 10000 * kMs)
-                break;
-            if (cycleNs >= stoppedAt && cycleNs < stoppedAt + stillMs * kMs) {
-                // Left out of this cycle: the stream plays a quantum later.
-                lost += kQuantumFrames;
-                continue;
-            }
-            moved +=
-                pace.observe(clock, cycleNs, (cycle * kQuantumFrames - lost) + kBufferFrames + kAboveTheLine + moved);
-        }
+        auto const [moved, lost] =
+            runStall(pace, kQuantumFrames, 5000 * kMs, stillMs * kMs, [](std::int64_t) { return kAboveTheLine; });
         QVERIFY(lost >= stillMs * kRate / 1000 - kQuantumFrames);
         QCOMPARE(moved, quantumKnown ? lost : lost - kAboveTheLine);
     }
@@ -241,26 +254,12 @@ private slots:
         QFETCH(std::int64_t, lateFrames);
         QFETCH(std::int64_t, soonerFrames);
         constexpr std::int64_t kCycle = 512;
-        StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         pace.setStep(kCycle);
-        std::int64_t const stoppedAt = 5000 * kMs;
-        std::int64_t const wentOnAt = stoppedAt + 3000 * kMs;
-        std::int64_t moved = 0;
-        std::int64_t lost = 0;
-        for (std::int64_t cycle = 1;; ++cycle) {
-            std::int64_t const cycleNs = cycle * kCycle * 1000000000 / kRate;
-            if (cycleNs > 10000 * kMs)
-                break;
-            if (cycleNs >= stoppedAt && cycleNs < wentOnAt) {
-                lost += kCycle;
-                continue;
-            }
-            std::int64_t const off = cycleNs < wentOnAt               ? 0
-                                     : cycleNs < wentOnAt + 100 * kMs ? -lateFrames
-                                                                      : soonerFrames;
-            moved += pace.observe(clock, cycleNs, cycle * kCycle - lost + kBufferFrames + off + moved);
-        }
+        std::int64_t const wentOnAt = 8000 * kMs;
+        auto const [moved, lost] = runStall(pace, kCycle, 5000 * kMs, 3000 * kMs, [&](std::int64_t ns) {
+            return ns < wentOnAt ? 0 : ns < wentOnAt + 100 * kMs ? -lateFrames : soonerFrames;
+        });
         QCOMPARE(lost % kCycle, std::int64_t(0));
         QCOMPARE(moved, lost);
     }
