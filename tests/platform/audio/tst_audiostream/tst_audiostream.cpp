@@ -379,10 +379,27 @@ private slots:
             }
             if (at[0][i] >= 0 || at[1][i] >= 0)
                 continue;
-            QVERIFY2(atTheMove && ++lostAtTheMove == 1,
-                     qPrintable(QString("beat %1, due %2 ms after the move, was not heard at its frame")
-                                    .arg(b.index)
-                                    .arg((b.heardNs - movedAt) / 1e6)));
+            if (atTheMove && ++lostAtTheMove == 1)
+                continue;
+            // What lay near its place on each output, and the engine's moves.
+            QString near;
+            for (int r = 0; r < 2; ++r) {
+                std::int64_t const place = b.frame + offset[r];
+                auto const closest =
+                    std::min_element(onsets[r].begin(), onsets[r].end(),
+                                     [&](std::int64_t x, std::int64_t y) { return qAbs(x - place) < qAbs(y - place); });
+                near += closest == onsets[r].end()
+                            ? QString(" output %1: no click;").arg(r)
+                            : QString(" output %1: the nearest click %2 frames from it;").arg(r).arg(*closest - place);
+            }
+            for (SinkRecorder::Move const& m : moves)
+                near += QString(" the engine moved its mix %1 frames %2 ms after the move;")
+                            .arg(m.frames)
+                            .arg((m.atNs - movedAt) / 1e6, 0, 'f', 0);
+            QFAIL(qPrintable(QString("beat %1, due %2 ms after the move, was not heard at its frame (%3)")
+                                 .arg(b.index)
+                                 .arg((b.heardNs - movedAt) / 1e6)
+                                 .arg(near.trimmed())));
         }
         QVERIFY2(onTheNew >= 20, qPrintable(QString("%1 beats on the new output; %2 on the old one after the move, "
                                                     "the last due %3 ms after it")
@@ -414,7 +431,17 @@ private slots:
                     }
             }
             QVERIFY(!afterGridMs[0].empty() && !afterGridMs[1].empty());
-            double const before = afterGridMs[0].back().second;
+            // The grid the old output held: where most of its beats before
+            // the move lay. Its last beat alone may lie a cycle off it (10.6
+            // ms early in one run, with every beat before it on one line and
+            // every beat on the new output within 3.4 ms of that line).
+            std::vector<double> oldOffMs;
+            for (auto const& [due, ms] : afterGridMs[0])
+                if (due < movedAt)
+                    oldOffMs.push_back(ms);
+            QVERIFY(!oldOffMs.empty());
+            std::nth_element(oldOffMs.begin(), oldOffMs.begin() + std::ptrdiff_t(oldOffMs.size() / 2), oldOffMs.end());
+            double const before = oldOffMs[oldOffMs.size() / 2];
             std::int64_t const settled = movedAt + 2500 * kMs;
             // Before then, the new output's cycles may run up to a whole
             // cycle of it (21 ms) away; a beat further off than 15 ms must
@@ -573,6 +600,24 @@ private slots:
                        && place - l.frames - SinkRecorder::kMatchFrames < l.before;
             });
         };
+        // For a failure: what lies near where a beat not found belongs, from
+        // the place the beat found before it gives it.
+        auto const nearItsPlace = [&](std::size_t k) {
+            std::size_t before = k;
+            while (before > 0 && match.at[before] < 0)
+                --before;
+            if (match.at[before] < 0)
+                return QString("no beat found before it");
+            std::int64_t const place = match.at[before] + rendered[k].frame - rendered[before].frame;
+            QString told = QString("its place %1").arg(place);
+            for (SinkRecorder::Loss const& l : losses)
+                if (qAbs(l.after - place) < 24000)
+                    told += QString(", %1 frames lacking %2 from it").arg(l.frames).arg(l.after + 1 - place);
+            for (std::int64_t e : match.extra)
+                if (qAbs(e - place) < 24000)
+                    told += QString(", a sound no beat explains %1 from it").arg(e - place);
+            return told;
+        };
         int lost = 0, offGrid = 0;
         std::int64_t offset = -1;
         for (std::size_t k = 0; k < rendered.size(); ++k) {
@@ -587,7 +632,7 @@ private slots:
                 continue;
             if (at == SinkRecorder::SoundMatch::kNotFound) {
                 ++lost;
-                where += QString(" beat %1 lost;").arg(rendered[k].index);
+                where += QString(" beat %1 lost (%2);").arg(rendered[k].index).arg(nearItsPlace(k));
                 continue;
             }
             std::int64_t const o = inSink[k] - rendered[k].frame;
@@ -597,6 +642,29 @@ private slots:
                 ++offGrid;
                 where += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(o - offset);
             }
+        }
+        if (late != 0 || movedByTheEngine != 0 || lost != 0 || offGrid != 0 || !match.extra.empty()) {
+            // For a failure: where each sound no beat explains lies, from the
+            // nearest beat's place, and the moves the engine made.
+            std::int64_t line = 0;
+            for (std::size_t k = 0; k < rendered.size(); ++k)
+                if (match.at[k] >= 0) {
+                    line = match.at[k] - rendered[k].frame;
+                    break;
+                }
+            for (std::int64_t e : match.extra) {
+                std::size_t nearest = 0;
+                for (std::size_t k = 1; k < rendered.size(); ++k)
+                    if (qAbs(rendered[k].frame + line - e) < qAbs(rendered[nearest].frame + line - e))
+                        nearest = k;
+                where += QString(" a sound %1 frames from beat %2's place;")
+                             .arg(e - rendered[nearest].frame - line)
+                             .arg(rendered[nearest].index);
+            }
+            for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind()))
+                where += QString(" the engine moved its mix %1 frames %2 s after the first beat;")
+                             .arg(m.frames)
+                             .arg((m.atNs - rendered.front().heardNs) / 1e9, 0, 'f', 2);
         }
         QVERIFY2(late == 0 && movedByTheEngine == 0 && lost == 0 && offGrid == 0 && match.extra.empty(),
                  qPrintable(QString("%1 beats late and %2 off the grid by the engine's record; in the sink %3 of "
