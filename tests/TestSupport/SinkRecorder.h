@@ -514,6 +514,24 @@ public:
         return timeline().startNs[piece] + frame * 1000000000 / 48000;
     }
 
+    // The first recording frame the sink rendered at `ns` or after, as
+    // renderedNs() tells it; -1 before anything was recorded.
+    std::int64_t frameRenderedAt(std::int64_t ns) const
+    {
+        std::int64_t low = 0;
+        std::int64_t high = std::int64_t(left().size());
+        if (high == 0 || renderedNs(0) < 0)
+            return -1;
+        while (low < high) {
+            std::int64_t const mid = low + (high - low) / 2;
+            if (renderedNs(mid) < ns)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
+    }
+
     // Where a native recording falls behind the wall clock by more than its
     // pieces' arrival wavers (kBehindNs): the sink stood still (pipewire
     // stopped), or the recording lost what the sink rendered meanwhile. Each
@@ -632,10 +650,16 @@ public:
     // recording before the next is looked for, so a tick under a ringing bell
     // is found as surely as one in silence, to the frame; what is left at the
     // end holds only what no expected sound explains. `expected` in the
-    // order of its frames.
+    // order of its frames. Sounds alike and evenly apart agree as well a
+    // whole number of them on as where they are, and the first few of a
+    // track heard a cycle late (until the player moved its mix on) once
+    // put the alignment 9 beats on: with `firstNear` (>= 0), the recording
+    // frame where the first expected sound was heard by the wall clock, the
+    // alignment is looked for within `firstWithin` frames of it.
     static SoundMatch matchSounds(std::vector<std::int16_t> const& recording,
                                   std::vector<ExpectedSound> const& expected,
-                                  std::vector<std::vector<float>> const& sounds, int nearFrames = 3)
+                                  std::vector<std::vector<float>> const& sounds, int nearFrames = 3,
+                                  std::int64_t firstNear = -1, std::int64_t firstWithin = 0)
     {
         SoundMatch m;
         m.at.assign(expected.size(), SoundMatch::kNotExpected);
@@ -705,12 +729,15 @@ public:
         }
         std::map<std::int64_t, std::vector<std::int64_t>> votes;
         int used = 0;
+        std::int64_t nearOffset = 0; // firstNear's, for the first expected sound known
         for (std::size_t k = 0; k < expected.size() && used < 8; ++k) {
             if (!known(expected[k]))
                 continue;
-            ++used;
+            if (used++ == 0)
+                nearOffset = firstNear - expected[k].frame;
             for (std::int64_t rise : rises)
-                votes[(rise - expected[k].frame) / 64].push_back(rise - expected[k].frame);
+                if (firstNear < 0 || std::abs(rise - expected[k].frame - nearOffset) <= firstWithin)
+                    votes[(rise - expected[k].frame) / 64].push_back(rise - expected[k].frame);
         }
         std::size_t mostVotes = 0;
         for (auto const& v : votes)
@@ -721,7 +748,10 @@ public:
         if (mostVotes == 0)
             return m;
 
-        int nearNow = 256; // until the first sound pins the offset down
+        // Until the first sound pins the offset down; near the wall clock's
+        // place, as far as that is known (the first sound may be heard a
+        // cycle late).
+        int nearNow = firstNear >= 0 ? int(std::max<std::int64_t>(firstWithin, 256)) : 256;
         for (std::size_t k = 0; k < expected.size(); ++k) {
             ExpectedSound const& e = expected[k];
             if (!known(e))

@@ -560,8 +560,22 @@ private slots:
         std::vector<SinkRecorder::Loss> const lostCycles =
             pipeWire ? recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
         std::vector<std::int16_t> const left = recorder.left();
+        // The clicks are alike and a beat apart: the recording is aligned
+        // with the beats within half a beat of where the first was heard by
+        // the wall clock (on PipeWire, with the cycles the recording lacks
+        // put back, as it is matched).
+        auto const firstSounding = std::find_if(rendered.begin(), rendered.end(),
+                                                [](TickwrenAudio::RenderedBeat const& b) { return b.sound == 0; });
+        QVERIFY(firstSounding != rendered.end());
+        std::int64_t firstHeard = recorder.frameRenderedAt(firstSounding->heardNs);
+        QVERIFY(firstHeard >= 0);
+        std::int64_t const firstHeardOwn = firstHeard;
+        for (SinkRecorder::Loss const& l : lostCycles)
+            if (l.after < firstHeardOwn)
+                firstHeard += l.frames;
         SinkRecorder::SoundMatch const match =
-            SinkRecorder::matchSounds(pipeWire ? SinkRecorder::filledIn(left, lostCycles) : left, expected, {click});
+            SinkRecorder::matchSounds(pipeWire ? SinkRecorder::filledIn(left, lostCycles) : left, expected, {click}, 3,
+                                      firstHeard, intervalFrames / 2);
         SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
         // The reference runs through the whole recording, a click every 100 ms.
         QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
@@ -618,8 +632,28 @@ private slots:
                     told += QString(", a sound no beat explains %1 from it").arg(e - place);
             return told;
         };
+        // The line the beats keep in the sink: where most of them lie, to a
+        // frame (the first few may be heard a cycle late, until the engine
+        // moved its mix on). A beat off it by what the engine's moves made
+        // up after it (on PipeWire) is not off the grid.
+        auto const judged = [&](std::size_t k) {
+            return match.at[k] >= 0 && !SinkRecorder::aroundALoss(match.at[k], losses);
+        };
+        std::int64_t line = 0;
+        int most = 0;
+        for (std::size_t k = 0; k < rendered.size(); ++k) {
+            if (!judged(k))
+                continue;
+            int near = 0;
+            for (std::size_t j = 0; j < rendered.size(); ++j)
+                near += judged(j) && qAbs((inSink[j] - rendered[j].frame) - (inSink[k] - rendered[k].frame)) <= 1;
+            if (near > most) {
+                most = near;
+                line = inSink[k] - rendered[k].frame;
+            }
+        }
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
         int lost = 0, offGrid = 0;
-        std::int64_t offset = -1;
         for (std::size_t k = 0; k < rendered.size(); ++k) {
             std::int64_t const at = match.at[k];
             if (at == SinkRecorder::SoundMatch::kNotExpected || at == SinkRecorder::SoundMatch::kPastRecording)
@@ -635,23 +669,15 @@ private slots:
                 where += QString(" beat %1 lost (%2);").arg(rendered[k].index).arg(nearItsPlace(k));
                 continue;
             }
-            std::int64_t const o = inSink[k] - rendered[k].frame;
-            if (offset < 0)
-                offset = o;
-            if (qAbs(o - offset) > 1) {
+            std::int64_t const off = inSink[k] - rendered[k].frame - line;
+            if (qAbs(off) > 1 && !SinkRecorder::offUntilMovedOn(off, rendered[k].heardNs, moves, 1)) {
                 ++offGrid;
-                where += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(o - offset);
+                where += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(off);
             }
         }
         if (late != 0 || movedByTheEngine != 0 || lost != 0 || offGrid != 0 || !match.extra.empty()) {
             // For a failure: where each sound no beat explains lies, from the
             // nearest beat's place, and the moves the engine made.
-            std::int64_t line = 0;
-            for (std::size_t k = 0; k < rendered.size(); ++k)
-                if (match.at[k] >= 0) {
-                    line = match.at[k] - rendered[k].frame;
-                    break;
-                }
             for (std::int64_t e : match.extra) {
                 std::size_t nearest = 0;
                 for (std::size_t k = 1; k < rendered.size(); ++k)
@@ -661,7 +687,7 @@ private slots:
                              .arg(e - rendered[nearest].frame - line)
                              .arg(rendered[nearest].index);
             }
-            for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind()))
+            for (SinkRecorder::Move const& m : moves)
                 where += QString(" the engine moved its mix %1 frames %2 s after the first beat;")
                              .arg(m.frames)
                              .arg((m.atNs - rendered.front().heardNs) / 1e9, 0, 'f', 2);
@@ -1032,6 +1058,55 @@ private slots:
                                                        {21 * kS, 512},     {23 * kS, 512},     {30 * kS, -512},
                                                        {31500000000, 512}, {32500000000, -512}};
         QCOMPARE(SinkRecorder::offUntilMovedOn(off, std::llround(heardAt * 1e9), moves, 3), excused);
+    }
+
+    // Clicks alike and a beat apart, matched with the beats a player
+    // rendered: the first few heard a cycle late (until the player moved its
+    // mix on) agree less well with their places than clicks a few beats on
+    // do, and the recording is still aligned where the first click was
+    // heard, every click found at its own place, none left over.
+    void alikeClicksAlignedWhereTheFirstWasHeard_data()
+    {
+        QTest::addColumn<int>("lateAtFirst");       // clicks a cycle late at first
+        QTest::addColumn<std::int64_t>("heardOff"); // the wall clock's hint, frames off
+        QTest::newRow("on their places") << 0 << std::int64_t(0);
+        QTest::newRow("the first three a cycle late") << 3 << std::int64_t(0);
+        QTest::newRow("the first six late, the hint 100 ms early") << 6 << std::int64_t(-4800);
+        QTest::newRow("the first three late, the hint 100 ms late") << 3 << std::int64_t(4800);
+    }
+    void alikeClicksAlignedWhereTheFirstWasHeard()
+    {
+        QFETCH(int, lateAtFirst);
+        QFETCH(std::int64_t, heardOff);
+        constexpr std::int64_t kInterval = 13824;
+        constexpr std::int64_t kBefore = 5000;        // recording frames before the first click
+        constexpr std::int64_t kPlayerFrame = 700000; // the player's frame of the first
+        constexpr int kClicks = 20;
+        std::vector<float> click(480);
+        for (std::size_t i = 0; i < click.size(); ++i)
+            click[i] =
+                float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<std::int16_t> recording(std::size_t(kBefore + kClicks * kInterval + 10000), 0);
+        std::vector<SinkRecorder::ExpectedSound> expected;
+        std::vector<std::int64_t> places;
+        for (int k = 0; k < kClicks; ++k) {
+            std::int64_t const at = kBefore + k * kInterval + (k < lateAtFirst ? 512 : 0);
+            for (std::size_t i = 0; i < click.size(); ++i)
+                recording[std::size_t(at) + i] = std::int16_t(click[i]);
+            places.push_back(at);
+            expected.push_back({kPlayerFrame + k * kInterval, 0});
+        }
+        SinkRecorder::SoundMatch const match =
+            SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore + heardOff, kInterval / 2);
+        QString wrong;
+        for (int k = 0; k < kClicks; ++k)
+            if (match.at[std::size_t(k)] != places[std::size_t(k)])
+                wrong += QString(" click %1 at %2, not %3;")
+                             .arg(k)
+                             .arg(match.at[std::size_t(k)])
+                             .arg(places[std::size_t(k)]);
+        QVERIFY2(wrong.isEmpty() && match.extra.empty(),
+                 qPrintable(QString("%1 %2 sounds left over").arg(wrong).arg(match.extra.size())));
     }
 
     // The recorder that the PipeWire runs hear the sink with, with no engine:
