@@ -519,7 +519,11 @@ public:
     std::int64_t frameRenderedAt(std::int64_t ns) const
     {
         std::int64_t low = 0;
-        std::int64_t high = std::int64_t(left().size());
+        std::int64_t high = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            high = std::int64_t(m_lLeft.size());
+        }
         if (high == 0 || renderedNs(0) < 0)
             return -1;
         while (low < high) {

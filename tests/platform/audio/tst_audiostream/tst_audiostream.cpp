@@ -30,6 +30,14 @@ using TickwrenAudio::AudioVoice;
 namespace {
 
 constexpr std::int64_t kMs = 1000000;
+
+// The middle one of `values` (not empty), the upper of the two middle ones
+// where they are even.
+double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
 // Two graph cycles of 1024 frames: the most a recording from PipeWire's
 // graph was seen to lose at once.
 constexpr std::int64_t kRecordingLossAtMost = 2048;
@@ -440,8 +448,7 @@ private slots:
                 if (due < movedAt)
                     oldOffMs.push_back(ms);
             QVERIFY(!oldOffMs.empty());
-            std::nth_element(oldOffMs.begin(), oldOffMs.begin() + std::ptrdiff_t(oldOffMs.size() / 2), oldOffMs.end());
-            double const before = oldOffMs[oldOffMs.size() / 2];
+            double const before = medianOf(oldOffMs);
             std::int64_t const settled = movedAt + 2500 * kMs;
             // Before then, the new output's cycles may run up to a whole
             // cycle of it (21 ms) away; a beat further off than 15 ms must
@@ -599,30 +606,28 @@ private slots:
                     inserted += std::min(l.frames, frame - l.after - 1);
             return frame - inserted;
         };
-        // A beat not found where the recording lacks frames within the part
-        // of it that is compared (its place taken from the beat found before
-        // it): the recording cut it, not the program.
-        auto const cutByTheRecording = [&](std::size_t k) {
+        // Where a beat not found belongs in the recording, from the beat
+        // found before it; -1 where none was.
+        auto const placeOfLost = [&](std::size_t k) -> std::int64_t {
             std::size_t before = k;
             while (before > 0 && match.at[before] < 0)
                 --before;
-            if (match.at[before] < 0)
-                return false;
-            std::int64_t const place = match.at[before] + rendered[k].frame - rendered[before].frame;
-            return std::any_of(losses.begin(), losses.end(), [&](SinkRecorder::Loss const& l) {
-                return l.after < place + SinkRecorder::kMatchFrames
-                       && place - l.frames - SinkRecorder::kMatchFrames < l.before;
-            });
+            return match.at[before] < 0 ? -1 : match.at[before] + rendered[k].frame - rendered[before].frame;
         };
-        // For a failure: what lies near where a beat not found belongs, from
-        // the place the beat found before it gives it.
+        // A beat not found where the recording lacks frames within the part
+        // of it that is compared: the recording cut it, not the program.
+        auto const cutByTheRecording = [&](std::size_t k) {
+            std::int64_t const place = placeOfLost(k);
+            return place >= 0 && std::any_of(losses.begin(), losses.end(), [&](SinkRecorder::Loss const& l) {
+                       return l.after < place + SinkRecorder::kMatchFrames
+                              && place - l.frames - SinkRecorder::kMatchFrames < l.before;
+                   });
+        };
+        // For a failure: what lies near where a beat not found belongs.
         auto const nearItsPlace = [&](std::size_t k) {
-            std::size_t before = k;
-            while (before > 0 && match.at[before] < 0)
-                --before;
-            if (match.at[before] < 0)
+            std::int64_t const place = placeOfLost(k);
+            if (place < 0)
                 return QString("no beat found before it");
-            std::int64_t const place = match.at[before] + rendered[k].frame - rendered[before].frame;
             QString told = QString("its place %1").arg(place);
             for (SinkRecorder::Loss const& l : losses)
                 if (qAbs(l.after - place) < 24000)
@@ -660,7 +665,7 @@ private slots:
                 continue;
             // A beat where the recording itself lost audio tells nothing of
             // the program.
-            if (at >= 0 && SinkRecorder::aroundALoss(at, losses))
+            if (at >= 0 && !judged(k))
                 continue;
             if (at == SinkRecorder::SoundMatch::kNotFound && cutByTheRecording(k))
                 continue;
@@ -711,9 +716,7 @@ private slots:
                     heardLate.push_back(double(recorder.renderedNs(recordedFrame(match.at[k])) - rendered[k].heardNs)
                                         / 1e6);
             QVERIFY(!heardLate.empty());
-            std::nth_element(heardLate.begin(), heardLate.begin() + std::ptrdiff_t(heardLate.size() / 2),
-                             heardLate.end());
-            double const median = heardLate[heardLate.size() / 2];
+            double const median = medianOf(heardLate);
             qInfo("the beats are heard %.1f ms after the engine says (the median)", median);
             // Well within the 512-frame quantum (10.7 ms) the engine's own
             // stream sets the graph to: the service leaves that out of what
