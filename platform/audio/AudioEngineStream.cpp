@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace TickwrenAudio {
@@ -78,6 +79,18 @@ void AudioEngine::resumeDevice()
     m_bSilentNow = false;
 }
 
+StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now)
+{
+    std::int64_t const rendered = m_mixer.renderedFramesLocked();
+    // A server that keeps its stream's time tells the frame it plays as
+    // well, which the estimate weighs a step of the requests against.
+    std::int64_t queued = 0;
+    double const heard = output.keepsStalledTime() && output.queuedFrames(queued)
+                             ? double(rendered - queued)
+                             : std::numeric_limits<double>::quiet_NaN();
+    return estimator.observe(now, rendered + PulseOutput::kBlockFrames, heard);
+}
+
 bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
 {
     constexpr int kBlock = PulseOutput::kBlockFrames;
@@ -101,8 +114,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                 idleSince = now;
             // Only a fill made as the server's request came tells its clock
             // (one taken up to kFillEveryNs later would pull the line down).
-            StreamClock const& clock =
-                m_bFillSpaced ? estimator.clock() : estimator.observe(now, m_mixer.renderedFramesLocked() + kBlock);
+            StreamClock const& clock = m_bFillSpaced ? estimator.clock() : observeOutputLocked(output, estimator, now);
             m_mixer.setClockLocked(clock);
             // Behind by more than the stream's buffer (the engine's thread,
             // or the whole program, was stopped): the server has played on

@@ -25,9 +25,10 @@ ClockEstimator::ClockEstimator(StreamClock const& from, std::int64_t openedNs, d
     m_fPreviousMax = frameNow;
 }
 
-StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t renderedEnd)
+StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t renderedEnd, double heardFrame)
 {
-    double const o = double(renderedEnd) - double(ns - m_clock.epochNs) * m_clock.rate / 1e9;
+    double const elapsedFrames = double(ns - m_clock.epochNs) * m_clock.rate / 1e9;
+    double const o = double(renderedEnd) + m_fRequestShift - elapsedFrames;
     if (ns - m_iBucketStartNs >= kBucketNs || m_iBucketStartNs < 0) {
         m_fPreviousMax = m_iBucketStartNs < 0 ? o : m_fCurrentMax;
         m_fCurrentMax = o;
@@ -44,13 +45,34 @@ StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t rendere
         // Not drift, and not another output: the server's own time, which the
         // mix is moved on to (ServerPace).
     } else if (!m_clock.valid || settling || diff > m_clock.rate * (holding ? kFollowSeconds : kJumpSeconds)) {
-        m_clock.offsetFrames = target;
+        // How far the frame played says the clock moved meanwhile.
+        double const step = target - m_clock.offsetFrames;
+        double const heardStep = heardFrame - elapsedFrames + m_fHeardLead - m_clock.offsetFrames;
+        if (!settling && !holding && std::fabs(heardStep - step) > std::fabs(step) / 2) {
+            // The sink's latency moved, not its clock: the line stays.
+            m_fRequestShift -= step;
+            m_iLatencyMovedNs = ns;
+            hold();
+        } else {
+            m_clock.offsetFrames = target;
+        }
+    } else if (m_iLatencyMovedNs >= 0 && ns - m_iLatencyMovedNs < 2 * kBucketNs && target > m_clock.offsetFrames) {
+        // The rest of a step up of the sink's latency, which its first
+        // requests after it, come late, showed only in part.
+        m_fRequestShift -= target - m_clock.offsetFrames;
+        hold();
     } else {
         double const elapsed = m_iLastNs > 0 ? double(ns - m_iLastNs) / 1e9 : 0.0;
         double const up = kSlewFramesPerSecond * elapsed;
         double const down = kSlewDownFramesPerSecond * elapsed;
         m_clock.offsetFrames += std::clamp(target - m_clock.offsetFrames, -down, up);
     }
+    // Learnt until the stream settles, while the line follows the requests
+    // at once; forgotten where the server stops telling the frame played.
+    if (std::isnan(heardFrame))
+        m_fHeardLead = std::numeric_limits<double>::quiet_NaN();
+    else if (settling)
+        m_fHeardLead = m_clock.offsetFrames - (heardFrame - elapsedFrames);
     m_clock.valid = true;
     m_iLastNs = ns;
     return m_clock;

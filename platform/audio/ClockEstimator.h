@@ -16,10 +16,21 @@
 // or less of the stream queued: another output) is followed at once then;
 // a smaller one than kHoldSeconds only at the slew (such a server's requests
 // waver by a millisecond or two, as its service is woken).
+//
+// A server that keeps its stream's time also tells the frame it is playing.
+// How far ahead of that frame it asks for sound follows the sink's own
+// latency, which moves by up to a dozen milliseconds whenever another
+// program's stream joins or leaves the sink (a recording of it, too): once
+// the stream has settled, a step of the requests that the frame played did
+// not take too is taken as such a move, and the requests are read that much
+// the other way from then on, so that the line, and every sound placed on
+// it, stays where it was. (The frame played is not followed itself: as the
+// server tells it, it wavers by a third of a millisecond over seconds.)
 
 #include "platform/audio/AudioMixer.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace TickwrenAudio {
 
@@ -36,8 +47,11 @@ public:
     ClockEstimator(StreamClock const& from, std::int64_t openedNs, double frameNow);
 
     // Takes in that by `ns` (steady clock) the output had been given
-    // `renderedEnd` frames, and gives the estimate that follows.
-    StreamClock const& observe(std::int64_t ns, std::int64_t renderedEnd);
+    // `renderedEnd` frames, and, where the server tells it (not NaN), that
+    // frame `heardFrame` was being played then; gives the estimate that
+    // follows.
+    StreamClock const& observe(std::int64_t ns, std::int64_t renderedEnd,
+                               double heardFrame = std::numeric_limits<double>::quiet_NaN());
     StreamClock const& clock() const { return m_clock; }
 
     // The estimate follows the observations at once for this long after the
@@ -75,6 +89,11 @@ private:
     double m_fCurrentMax = 0.0;
     double m_fPreviousMax = 0.0;
     bool m_bHolding = false;
+    // How far the line lies ahead of the frame played, as the stream settled;
+    // and how far the requests are read the other way for the sink's moves.
+    double m_fHeardLead = std::numeric_limits<double>::quiet_NaN();
+    double m_fRequestShift = 0.0;
+    std::int64_t m_iLatencyMovedNs = -1;
 };
 
 } // namespace TickwrenAudio

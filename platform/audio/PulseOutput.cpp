@@ -298,14 +298,23 @@ bool PulseOutput::rewrite(std::int16_t const* interleaved, int frames)
 
 std::int64_t PulseOutput::queuedFrames() const
 {
-    if (m_state != State::Ready || !m_pStream)
+    std::int64_t frames = 0;
+    if (!queuedFrames(frames))
         return -1;
+    return std::max<std::int64_t>(0, frames);
+}
+
+bool PulseOutput::queuedFrames(std::int64_t& frames) const
+{
+    if (m_state != State::Ready || !m_pStream)
+        return false;
     pa_usec_t usec = 0;
     int negative = 0;
     if (pa_stream_get_latency(m_pStream, &usec, &negative) < 0)
-        return -1;
+        return false;
     // Negative: the server has played past the last frame written.
-    return negative ? 0 : std::int64_t(usec) * kRate / 1000000;
+    frames = (negative ? -1 : 1) * std::int64_t(usec) * kRate / 1000000;
+    return true;
 }
 
 std::int64_t PulseOutput::unreadFrames() const

@@ -91,6 +91,9 @@ public:
     // Frames written and not yet heard, by the server's own timing of the
     // stream (what it has played and when); -1 while it has not told it.
     std::int64_t queuedFrames() const;
+    // The same, negative where the server has played past the last frame
+    // written; false while it has not told its timing.
+    bool queuedFrames(std::int64_t& frames) const;
     // Frames written that the server has not taken from the stream yet, by
     // what it has asked for (the stream's buffer less the room in it): the
     // place from which what is queued can still be written over, whatever

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
 using TickwrenAudio::ClockEstimator;
@@ -172,6 +173,53 @@ private slots:
             std::fabs(stepMs) < ClockEstimator::kHoldSeconds * 1000 ? ClockEstimator::kSlewFramesPerSecond * 3.0 : 0.0;
         QVERIFY2(std::fabs(last - (followed ? step : slewed)) <= 1.0,
                  qPrintable(QString("the estimate moved %1 frames for a step of %2").arg(last).arg(step)));
+    }
+
+    // A server that keeps its stream's time asks further ahead, or less far,
+    // as its sink's latency moves (another program's stream joins the sink
+    // or leaves it), while the frame it plays stays on the card's clock.
+    // Told that frame, the estimate keeps its line through such a step of
+    // the requests, though the frame told wavers by a third of a millisecond;
+    // a stream that really moved (both step) is followed at once; where the
+    // server tells no frame played, a step of the requests is followed, as
+    // it always was.
+    void keepsItsLineWhereOnlyTheSinksLatencyMoved_data()
+    {
+        QTest::addColumn<double>("requestsMs");
+        QTest::addColumn<double>("heardMs");
+        QTest::addColumn<bool>("heardTold");
+        QTest::addColumn<double>("lineMoves");
+        QTest::newRow("the sink's latency 12 ms shorter") << -12.0 << 0.0 << true << 0.0;
+        QTest::newRow("the sink's latency 8 ms longer") << 8.0 << 0.0 << true << 0.0;
+        QTest::newRow("the stream moved 2 ms ahead") << 2.0 << 2.0 << true << 96.0;
+        QTest::newRow("the stream moved 2 ms back") << -2.0 << -2.0 << true << -96.0;
+        QTest::newRow("no frame played told") << -12.0 << 0.0 << false << -576.0;
+    }
+    void keepsItsLineWhereOnlyTheSinksLatencyMoved()
+    {
+        QFETCH(double, requestsMs);
+        QFETCH(double, heardMs);
+        QFETCH(bool, heardTold);
+        QFETCH(double, lineMoves);
+        std::int64_t const stepNs = 3000 * kMs;
+        auto const after = [=](std::int64_t ns, double ms) { return ns < stepNs ? 0.0 : ms * kRate / 1000.0; };
+        Output output;
+        output.trueOffset = [=](std::int64_t ns) { return 900.0 + after(ns, requestsMs); };
+        output.lateMaxNs = 3 * kMs;
+        ClockEstimator clock(kRate, 0);
+        double moved = 0.0;
+        for (std::int64_t ns = kBlockNs; ns <= 8000 * kMs; ns += kBlockNs) {
+            // A quarter of a second queued, and a slow wavering of 15 frames.
+            double const heard = double(ns) * kRate / 1e9 + 900.0 - 12000.0 + after(ns, heardMs)
+                                 + 15.0 * std::sin(double(ns) / 1e9 * 2.0);
+            TickwrenAudio::StreamClock const& c = clock.observe(
+                ns, output.renderedBy(ns, output.late()), heardTold ? heard : std::numeric_limits<double>::quiet_NaN());
+            moved = c.frameAt(ns) - (double(ns) * kRate / 1e9 + 900.0);
+            if (ns >= ClockEstimator::kSettleNs && ns < stepNs)
+                QVERIFY2(std::fabs(moved) <= 1.0, qPrintable(QString("%1 frames off before the step").arg(moved)));
+        }
+        QVERIFY2(std::fabs(moved - lineMoves) <= 1.5,
+                 qPrintable(QString("the line moved %1 frames, where %2 were due").arg(moved).arg(lineMoves)));
     }
 };
 
