@@ -45,7 +45,9 @@ StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t rendere
         // Not drift, and not another output: the server's own time, which the
         // mix is moved on to (ServerPace).
     } else if (!m_clock.valid || settling || diff > m_clock.rate * (holding ? kFollowSeconds : kJumpSeconds)) {
-        // How far the frame played says the clock moved meanwhile.
+        // How far the frame played says the clock moved meanwhile; NaN
+        // where the server does not tell it or it is not learnt yet, and the
+        // step is then followed, as a step of the requests always was.
         double const step = target - m_clock.offsetFrames;
         double const heardStep = heardFrame - elapsedFrames + m_fHeardLead - m_clock.offsetFrames;
         if (!settling && !holding && std::fabs(heardStep - step) > std::fabs(step) / 2) {
