@@ -25,6 +25,9 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -143,6 +146,22 @@ public:
         if (output)
             *output = pactl.readAllStandardOutput();
         return true;
+    }
+
+    // How far ahead of the moment it plays `sink` has rendered now, as the
+    // server tells it; -1 where it does not.
+    std::int64_t sinkLatencyNs(QString const& sink) const
+    {
+        QByteArray json;
+        if (!control({QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sinks")}, &json))
+            return -1;
+        for (QJsonValue const& s : QJsonDocument::fromJson(json).array())
+            if (s.toObject().value(QStringLiteral("name")).toString() == sink) {
+                QJsonValue const actual =
+                    s.toObject().value(QStringLiteral("latency")).toObject().value(QStringLiteral("actual"));
+                return actual.isDouble() ? std::int64_t(actual.toDouble() * 1000.0) : -1;
+            }
+        return -1;
     }
 
     // Gone at once, as a crashed server is (PipeWire: all three processes;

@@ -284,10 +284,22 @@ private slots:
                                                        QStringLiteral("headphones")})
                     && QTest::qWaitFor(onTheNewSink, 1000);
         }
+        // An output that stood idle may have rendered far ahead of the moment
+        // it plays (a null sink renders up to two seconds at once) and, where
+        // it cannot take that back (its latency just made short by the
+        // stream's), plays that out first: no program's sound is heard on it
+        // before then, and the server drops as much of what the stream held
+        // queued. It tells how far ahead it had rendered; taken as the server
+        // answered at the latest.
+        std::int64_t renderedUntil = movedAt;
+        if (moved) {
+            std::int64_t const ahead = m_server.sinkLatencyNs(QStringLiteral("headphones"));
+            renderedUntil = std::max(movedAt, AudioEngine::nowNs() + std::max<std::int64_t>(0, ahead));
+        }
         bool const played =
             moved
-            && QTest::qWaitFor([&] { return run.track->renderedCount() >= (movedAt - run.first) / run.interval + 24; },
-                               30000);
+            && QTest::qWaitFor(
+                [&] { return run.track->renderedCount() >= (renderedUntil - run.first) / run.interval + 24; }, 30000);
         if (run.track)
             run.track->stop();
         std::int64_t const stoppedAt = AudioEngine::nowNs();
@@ -370,7 +382,14 @@ private slots:
                 at[r].push_back(found);
             }
         // Every beat up to the one due at the move on the old output, every
-        // one after it on the new output, each at its frame.
+        // one after it on the new output, each at its frame. Lost at the move:
+        // the beat due then; where the new output had rendered ahead past the
+        // move, as many beats as fell due before it had, all of them due
+        // within a beat of that moment.
+        int const mayLoseAtTheMove =
+            std::max<int>(1, int(std::count_if(beats.begin(), beats.end(), [&](TickwrenAudio::RenderedBeat const& b) {
+                              return b.heardNs >= movedAt && b.heardNs < renderedUntil;
+                          })));
         int lostAtTheMove = 0;
         int onTheNew = 0;
         int onTheOldAfter = 0;
@@ -379,7 +398,7 @@ private slots:
             TickwrenAudio::RenderedBeat const& b = beats[i];
             if (b.heardNs < movedAt - run.interval || b.heardNs > stoppedAt)
                 continue;
-            bool const atTheMove = b.heardNs >= movedAt && b.heardNs < movedAt + run.interval;
+            bool const atTheMove = b.heardNs >= movedAt && b.heardNs < renderedUntil + run.interval;
             onTheNew += at[1][i] >= 0;
             if (at[0][i] >= 0 && b.heardNs >= movedAt) {
                 ++onTheOldAfter;
@@ -387,7 +406,7 @@ private slots:
             }
             if (at[0][i] >= 0 || at[1][i] >= 0)
                 continue;
-            if (atTheMove && ++lostAtTheMove == 1)
+            if (atTheMove && ++lostAtTheMove <= mayLoseAtTheMove)
                 continue;
             // What lay near its place on each output, and the engine's moves.
             QString near;
@@ -404,10 +423,12 @@ private slots:
                 near += QString(" the engine moved its mix %1 frames %2 ms after the move;")
                             .arg(m.frames)
                             .arg((m.atNs - movedAt) / 1e6, 0, 'f', 0);
-            QFAIL(qPrintable(QString("beat %1, due %2 ms after the move, was not heard at its frame (%3)")
+            QFAIL(qPrintable(QString("beat %1, due %2 ms after the move, was not heard at its frame (%3 the new "
+                                     "output had rendered %4 ms past the move)")
                                  .arg(b.index)
                                  .arg((b.heardNs - movedAt) / 1e6)
-                                 .arg(near.trimmed())));
+                                 .arg(near.trimmed())
+                                 .arg((renderedUntil - movedAt) / 1e6, 0, 'f', 0)));
         }
         QVERIFY2(onTheNew >= 20, qPrintable(QString("%1 beats on the new output; %2 on the old one after the move, "
                                                     "the last due %3 ms after it")
