@@ -290,11 +290,12 @@ private slots:
         // stream's), plays that out first: no program's sound is heard on it
         // before then, and the server drops as much of what the stream held
         // queued. It tells how far ahead it had rendered; taken as the server
-        // answered at the latest.
+        // answered at the latest. Where it does not tell, nothing is excused.
         std::int64_t renderedUntil = movedAt;
         if (moved) {
             std::int64_t const ahead = m_server.sinkLatencyNs(QStringLiteral("headphones"));
-            renderedUntil = std::max(movedAt, AudioEngine::nowNs() + std::max<std::int64_t>(0, ahead));
+            if (ahead >= 0)
+                renderedUntil = std::max(movedAt, AudioEngine::nowNs() + ahead);
         }
         bool const played =
             moved
