@@ -1106,7 +1106,16 @@ int main(int argc, char** argv)
         for (RenderedBeat const& b : beats)
             expected.push_back({b.frame, b.sound});
         std::vector<std::int16_t> const left = recorder.left();
-        match = SinkRecorder::matchSounds(left, expected, sounds);
+        // The beats are alike and a beat apart: the recording is aligned
+        // with them within half a beat of where the wall clock says the first
+        // sound was heard, since the first few may be heard a cycle late and
+        // the offset a whole beat on may otherwise win.
+        auto const firstSounding =
+            std::find_if(beats.begin(), beats.end(), [](RenderedBeat const& b) { return b.sound >= 0; });
+        std::int64_t const firstHeard =
+            firstSounding == beats.end() ? -1 : recorder.frameRenderedAt(firstSounding->heardNs);
+        match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
+                                          std::int64_t(interval38) * kRate / 1000 / 2);
         if (reference) {
             // Each sound found counted in the sink's frames: what the
             // recording itself lost before it added back.
