@@ -496,6 +496,27 @@ public:
                            [frame](Loss const& l) { return l.after < frame && frame < l.before; });
     }
 
+    // Whether a sound at sink frame `frame` (sinkFrames()' count) may be one
+    // the recording lost, which tells nothing of the player: the frame lies
+    // in a stretch the recording lacks (`losses`), where a sound whose start
+    // it lacks may not be found at all, or an onset whose place is not known
+    // (`known`, of `onsets` in the sink's count) lies within `near` of it.
+    static bool lostByTheRecording(std::int64_t frame, std::vector<std::int64_t> const& onsets,
+                                   std::vector<bool> const& known, std::vector<Loss> const& losses, std::int64_t near)
+    {
+        for (std::size_t i = 0; i < onsets.size() && i < known.size(); ++i)
+            if (!known[i] && std::abs(onsets[i] - frame) < near)
+                return true;
+        std::int64_t lostBefore = 0;
+        for (Loss const& l : losses) {
+            if (frame - lostBefore > l.after && frame - lostBefore - l.frames < l.before)
+                return true;
+            if (l.before <= frame - lostBefore)
+                lostBefore += l.frames;
+        }
+        return false;
+    }
+
     // When the sink rendered the recording's frame `frame`, on the steady
     // clock, to within the time this thread takes to wake; -1 before anything
     // was recorded. A native recording tells it across the stretches it

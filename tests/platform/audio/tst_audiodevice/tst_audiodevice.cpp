@@ -152,6 +152,13 @@ class TestAudioDevice : public QObject
         // and what was found, for a failure's message.
         bool lossesTold = false;
         QString found;
+
+        // Whether a click at sink frame `frame` may be one the recording
+        // lost, which tells nothing of the program.
+        bool lostByTheRecording(std::int64_t frame, std::int64_t near) const
+        {
+            return SinkRecorder::lostByTheRecording(frame, frames, known, losses, near);
+        }
     };
     // `moves`: those the player made (EngineMoves::made()).
     SinkClicks clicksHeard(SinkRecorder const& recorder, std::vector<SinkRecorder::Move> const& moves) const
@@ -440,8 +447,9 @@ private slots:
             std::int64_t const at = placed[std::size_t(k)].startFrame + offset;
             std::size_t const i = nearest(at);
             std::int64_t const o = onsets[i];
-            // Where the recording itself lost frames, its place tells nothing.
-            if (qAbs(o - at) <= 2 || (!found.known[i] && qAbs(o - at) < intervalFrames / 4))
+            // Where the recording itself lost frames, its place tells nothing
+            // (a click whose start the recording lacks may not be found at all).
+            if (qAbs(o - at) <= 2 || found.lostByTheRecording(at, intervalFrames / 4))
                 continue;
             // Queued before the server lost cycles, and heard late by them
             // until the engine made them up.
@@ -684,22 +692,7 @@ private slots:
         auto const foundAt = [&](std::int64_t frame) {
             return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves) >= 0;
         };
-        // A sink frame the recording lacks, or a click it lacks frames
-        // around, tells nothing of the program.
         std::int64_t const nearFrames = interval * 48 / 1000000 / 4;
-        auto const lostByTheRecording = [&](std::int64_t frame) {
-            for (std::size_t i = 0; i < onsets.size(); ++i)
-                if (!heard.known[i] && qAbs(onsets[i] - frame) < nearFrames)
-                    return true;
-            std::int64_t lostBefore = 0;
-            for (SinkRecorder::Loss const& l : heard.losses) {
-                if (frame - lostBefore > l.after && frame - lostBefore - l.frames < l.before)
-                    return true;
-                if (l.before <= frame - lostBefore)
-                    lostBefore += l.frames;
-            }
-            return false;
-        };
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
@@ -708,7 +701,7 @@ private slots:
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
             // A beat the engine sounded is heard whole, at its place (but
             // those still in the stream when the program quit).
-            if (b.sound == 0 && b.heardNs < quitAt && !lostByTheRecording(b.frame + offset))
+            if (b.sound == 0 && b.heardNs < quitAt && !heard.lostByTheRecording(b.frame + offset, nearFrames))
                 QVERIFY2(foundAt(b.frame + offset),
                          qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
                                             "%3 ms after the program continued; the nearest click %4 frames "

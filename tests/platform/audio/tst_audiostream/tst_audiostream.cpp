@@ -1085,6 +1085,32 @@ private slots:
         QCOMPARE(SinkRecorder::offUntilMovedOn(off, std::llround(heardAt * 1e9), moves, 3), excused);
     }
 
+    // A sound whose place lies where the recording lacks frames may be one
+    // it lost, in the sink's count (each stretch lies after those lost
+    // before it): 512 frames lost after recording frame 20000 and 1024
+    // after 40000, and a click found at 70000 whose place is not known.
+    void lostByTheRecordingInTheSinksCount_data()
+    {
+        QTest::addColumn<std::int64_t>("frame");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("in the first stretch") << std::int64_t(20300) << true;
+        QTest::newRow("just before the first") << std::int64_t(19990) << false;
+        QTest::newRow("in the second, moved on by the first") << std::int64_t(40600) << true;
+        QTest::newRow("before the second in the sink's count") << std::int64_t(40400) << false;
+        QTest::newRow("just after the second") << std::int64_t(41600) << false;
+        QTest::newRow("near a click of unknown place") << std::int64_t(70400) << true;
+        QTest::newRow("far from it") << std::int64_t(72000) << false;
+    }
+    void lostByTheRecordingInTheSinksCount()
+    {
+        QFETCH(std::int64_t, frame);
+        QFETCH(bool, lost);
+        std::vector<SinkRecorder::Loss> const losses = {{20000, 20001, 512}, {40000, 40001, 1024}};
+        std::vector<std::int64_t> const onsets = {10000, 50000, 70000};
+        std::vector<bool> const known = {true, true, false};
+        QCOMPARE(SinkRecorder::lostByTheRecording(frame, onsets, known, losses, 1000), lost);
+    }
+
     // Clicks alike and a beat apart, matched with the beats a player
     // rendered: the first few heard a cycle late (until the player moved its
     // mix on) agree less well with their places than clicks a few beats on
