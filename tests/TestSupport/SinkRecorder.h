@@ -241,6 +241,17 @@ public:
         }
     }
 
+    // Takes a recording through a sound server onto the wall clock anew from
+    // the pieces that come from now on: an output that rendered ahead of the
+    // moment it plays (an idle null sink renders up to two seconds at once)
+    // gave its pieces early, and the frames taken onto the wall clock from
+    // them lie early by as much. A native recording keeps its own stamps.
+    void retime()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_iStartNs = -1;
+    }
+
     // The left channel so far.
     std::vector<std::int16_t> left() const
     {

@@ -297,10 +297,23 @@ private slots:
             if (ahead >= 0)
                 renderedUntil = std::max(movedAt, AudioEngine::nowNs() + ahead);
         }
+        // Its recording came as the output rendered, ahead of the moment it
+        // played (300 ms early on the wall clock's line, where the first beat
+        // heard on it was then taken for the one before): taken onto the
+        // wall clock anew once the output plays the stream at its short
+        // latency, with time to spare.
+        bool retimed = !idle;
         bool const played =
             moved
             && QTest::qWaitFor(
-                [&] { return run.track->renderedCount() >= (renderedUntil - run.first) / run.interval + 24; }, 30000);
+                [&] {
+                    if (!retimed && AudioEngine::nowNs() > renderedUntil + 500 * kMs) {
+                        headphones.retime();
+                        retimed = true;
+                    }
+                    return run.track->renderedCount() >= (renderedUntil - run.first) / run.interval + 24;
+                },
+                30000);
         if (run.track)
             run.track->stop();
         std::int64_t const stoppedAt = AudioEngine::nowNs();
@@ -416,9 +429,12 @@ private slots:
                 auto const closest =
                     std::min_element(onsets[r].begin(), onsets[r].end(),
                                      [&](std::int64_t x, std::int64_t y) { return qAbs(x - place) < qAbs(y - place); });
-                near += closest == onsets[r].end()
-                            ? QString(" output %1: no click;").arg(r)
-                            : QString(" output %1: the nearest click %2 frames from it;").arg(r).arg(*closest - place);
+                std::int64_t const end =
+                    SinkRecorder::sinkFrames({std::int64_t(recorders[r]->left().size())}, missed[r]).front();
+                near += (closest == onsets[r].end()
+                             ? QString(" output %1: no click").arg(r)
+                             : QString(" output %1: the nearest click %2 frames from it").arg(r).arg(*closest - place))
+                        + QString(", its recording ending %1 frames after it;").arg(end - place);
             }
             for (SinkRecorder::Move const& m : moves)
                 near += QString(" the engine moved its mix %1 frames %2 ms after the move;")
