@@ -170,8 +170,7 @@ private:
     void measureDeviceDelay(PulseOutput& output);
     // Tells the stream's clock estimate what the output has taken by `now`,
     // and gives the estimate that follows. Under the mixer's mutex.
-    StreamClock const& observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now,
-                                           std::int64_t unwritten);
+    StreamClock const& observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now);
     // The mixer's placement and heard delay on the device as measured.
     void setDeviceTimingLocked();
     // A stream that stalled when the mix had rendered `leftAtFrame` is given

@@ -79,17 +79,14 @@ void AudioEngine::resumeDevice()
     m_bSilentNow = false;
 }
 
-StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now,
-                                                    std::int64_t unwritten)
+StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now)
 {
     std::int64_t const rendered = m_mixer.renderedFramesLocked();
     // A server that keeps its stream's time tells the frame it plays as
-    // well, which the estimate weighs a step of the requests against; the
-    // queue it tells ends at the last frame written, short of the `unwritten`
-    // frames rendered since.
+    // well, which the estimate weighs a step of the requests against.
     std::int64_t queued = 0;
     double const heard = output.keepsStalledTime() && output.queuedFrames(queued)
-                             ? double(rendered - unwritten - queued)
+                             ? double(rendered - queued)
                              : std::numeric_limits<double>::quiet_NaN();
     return estimator.observe(now, rendered + PulseOutput::kBlockFrames, heard);
 }
@@ -97,35 +94,27 @@ StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEs
 bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
 {
     constexpr int kBlock = PulseOutput::kBlockFrames;
+    m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
     // As many blocks as the server has room for, so that the engine wakes
-    // once for each of its requests; rendered a block at a time, as the mix
-    // falls on the clock, and written in one go: each write is a message to
-    // the server, and what the engine's thread costs is mostly those.
+    // once for each of its requests.
     if (!moveMixOnWhenQuiet(output, estimator))
         return false;
-    int const blocks = output.roomFrames() / kBlock;
-    m_devicePcm.resize(std::size_t(std::max(blocks, 1)) * kBlock * PulseOutput::kChannels);
-    int filled = 0;
+    bool wrote = false;
     std::int64_t filledAt = 0;
     double const lineBefore = estimator.clock().offsetFrames;
-    bool ended = false;
-    while (filled < blocks) {
+    while (output.roomFrames() >= kBlock) {
         std::int64_t const now = nowNs();
         {
             std::lock_guard<std::mutex> lock(m_mixer.mutex());
-            if (m_bQuit || m_bForceSilent) {
-                ended = true;
-                break;
-            }
+            if (m_bQuit || m_bForceSilent)
+                return true;
             if (m_mixer.busyLocked() || std::exchange(m_bPrepare, false))
                 idleSince = -1;
             else if (idleSince < 0)
                 idleSince = now;
             // Only a fill made as the server's request came tells its clock
             // (one taken up to kFillEveryNs later would pull the line down).
-            StreamClock const& clock = m_bFillSpaced
-                                           ? estimator.clock()
-                                           : observeOutputLocked(output, estimator, now, std::int64_t(filled) * kBlock);
+            StreamClock const& clock = m_bFillSpaced ? estimator.clock() : observeOutputLocked(output, estimator, now);
             m_mixer.setClockLocked(clock);
             // Behind by more than the stream's buffer (the engine's thread,
             // or the whole program, was stopped): the server has played on
@@ -144,17 +133,15 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                 m_bCatchingUp = false;
             m_mixer.setLossLeadNsLocked(m_bCatchingUp ? kCatchUpLossLeadNs : kLossLeadNs);
         }
-        renderPcm(m_devicePcm.data() + std::size_t(filled) * kBlock * PulseOutput::kChannels, kBlock);
-        ++filled;
+        renderPcm(m_devicePcm.data(), kBlock);
+        if (!output.write(m_devicePcm.data(), kBlock))
+            return false;
+        wrote = true;
         filledAt = now;
     }
-    if (filled > 0 && !output.write(m_devicePcm.data(), filled * kBlock))
-        return false;
-    if (ended)
-        return true;
     if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
         m_pace.newLine();
-    if (filled == 0)
+    if (!wrote)
         return true;
     m_iFilledAtNs = filledAt;
     ++m_nFills;
