@@ -6,10 +6,14 @@
 // its own (--server), with both sets of figures printed one after the other
 // and the parts meeting every aim summed up per server at the end. On
 // PipeWire the monitor is recorded from PipeWire's graph itself (pw-record),
-// not through pipewire-pulse, beside a reference stream of known clicks that
-// tells what the recording itself lost, and the recording's frames are
-// counted as the sink played them. The
-// engine keeps a record of every beat it rendered (its frame, its sound); the
+// not through pipewire-pulse, beside a reference stream of known clicks; the
+// stamps of its pieces tell where the sink stood still or the recording lost
+// graph cycles: each sound is found in the sink's own frames and judged on the
+// wall clock's line, those stretches put back, as a listener hears a device
+// that keeps its time. A sound heard off its place there until the engine moved
+// its mix on for the time its server lost is counted apart, not against the
+// aims: no program can take back sound its server has taken. The engine
+// keeps a record of every beat it rendered (its frame, its sound); the
 // recording is aligned to that record once, and each sound is then looked for
 // at its expected place by its own samples (SinkRecorder::matchSounds), so a
 // sound that is not there is "missing", a sound that no beat explains is
@@ -93,6 +97,9 @@ using TickwrenAudio::RenderedBeat;
 constexpr int kRate = 48000;
 // What every part aims at.
 constexpr double kSpreadAimFrames = 2.0;
+// How near after a stretch the recording lacks the rest of a sound cut there
+// begins (10 ms).
+constexpr std::int64_t kCutNearFrames = 480;
 constexpr double kMedianAimPpm = 100.0;
 constexpr double kResizeAimMs = 16.0;
 // Processor time of the program per 30 s of ticking, at 38 bpm and at 208 bpm.
@@ -535,13 +542,17 @@ std::map<std::uint64_t, double> askedPerSeries(std::vector<RenderedBeat> const& 
 
 // Prints one part's figures; true when it meets every aim.
 bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRecorder::SoundMatch const* match,
-                std::map<std::uint64_t, double> const& asked, std::vector<int> const& extraBeat)
+                std::map<std::uint64_t, double> const& asked, std::vector<int> const& extraBeat,
+                std::vector<bool> const& extraCut, std::vector<bool> const& cutBeat,
+                std::vector<bool> const& unknownPlace, std::vector<bool> const& untilMovedOn)
 {
     auto const inPart = [&](std::size_t k) {
         return beats[k].heardNs >= part.beginNs && (part.endNs < 0 || beats[k].heardNs < part.endNs);
     };
-    int count = 0, sounded = 0, late = 0, missing = 0, gaps = 0, unrecorded = 0, doubled = 0;
+    int count = 0, sounded = 0, late = 0, missing = 0, gaps = 0, unrecorded = 0, doubled = 0, unknown = 0, moved = 0,
+        cut = 0;
     std::vector<double> heard, engine, firstMs;
+    std::vector<double> heardAtS; // when the beat ending each of `heard` was due, after the first beat
     double askedFrames = 0;
     for (std::size_t k = 0; k < beats.size(); ++k) {
         if (!inPart(k))
@@ -552,8 +563,11 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
         late += b.late;
         std::int64_t const at = match ? match->at[k] : SinkRecorder::SoundMatch::kNotExpected;
         if (match && b.sound >= 0) {
-            missing += at == SinkRecorder::SoundMatch::kNotFound;
+            missing += at == SinkRecorder::SoundMatch::kNotFound && !cutBeat[k];
+            cut += cutBeat[k];
             unrecorded += at == SinkRecorder::SoundMatch::kPastRecording;
+            unknown += unknownPlace[k];
+            moved += untilMovedOn[k];
         }
         if (k == 0 || beats[k - 1].series != b.series)
             continue;
@@ -565,14 +579,20 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
         askedFrames = asked.count(b.series) ? asked.at(b.series) : 0;
         engine.push_back(double(b.frame - beats[k - 1].frame));
         std::int64_t const before = match ? match->at[k - 1] : -1;
-        if (at >= 0 && before >= 0) {
+        bool const placed =
+            match && !unknownPlace[k] && !unknownPlace[k - 1] && !untilMovedOn[k] && !untilMovedOn[k - 1];
+        if (at >= 0 && before >= 0 && placed) {
             heard.push_back(double(at - before));
+            heardAtS.push_back((b.heardNs - beats.front().heardNs) / 1e9);
             if (part.first && firstMs.size() < 4)
                 firstMs.push_back(double(at - before) * 1000.0 / kRate);
         }
     }
-    for (int k : extraBeat)
-        doubled += k >= 0 && inPart(std::size_t(k));
+    for (std::size_t e = 0; e < extraBeat.size(); ++e) {
+        int const k = extraBeat[e];
+        if (k >= 0 && inPart(std::size_t(k)))
+            (extraCut[e] ? cut : doubled) += 1;
+    }
     missing += gaps;
 
     std::printf("  %s: %d beats, %d with a sound", qPrintable(part.name), count, sounded);
@@ -601,6 +621,24 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
             std::printf(", %d beats of a series never rendered", gaps);
         if (unrecorded > 0)
             std::printf(", %d sounds after the recording's end", unrecorded);
+        if (cut > 0)
+            std::printf(", %d sounds cut where the recording lacks frames (left out)", cut);
+        if (unknown > 0)
+            std::printf(", %d found where the recording lacks frames around them (left out)", unknown);
+        if (moved > 0)
+            std::printf(", %d heard off the grid until the engine moved its mix on for time its server lost (left "
+                        "out)",
+                        moved);
+        std::printf("\n");
+    }
+    if (match && *hi - *lo > kSpreadAimFrames) {
+        int shown = 0;
+        for (std::size_t k = 0; k < heard.size() && shown < 6; ++k)
+            if (std::fabs(heard[k] - median) > kSpreadAimFrames) {
+                std::printf("%s %+.0f frames to the beat due %.3f s after the first", shown == 0 ? "      off:" : ";",
+                            heard[k] - median, heardAtS[k]);
+                ++shown;
+            }
         std::printf("\n");
     }
     if (!firstMs.empty()) {
@@ -908,6 +946,9 @@ int main(int argc, char** argv)
     RADarir::MetronomeMainPage page;
     RADarir::Metronome* metronome = page.metronome();
     metronome->track().setHistory(true);
+    // The moves the engine makes of its mix for its server's time, to tell
+    // a sound heard off its grid where the sink stood still.
+    TickwrenAudio::AudioEngine::instance().setMoveRecording(true);
     metronome->installEventFilter(&firstPaint);
     ResizeCount resizeCount;
     metronome->installEventFilter(&resizeCount);
@@ -1099,8 +1140,18 @@ int main(int argc, char** argv)
                         (b.heardNs - beats.front().heardNs) / 1e9 + interval38 / 1000.0);
 
     // Where every sound of the engine's record is in the recording.
+    std::int64_t const firstBeatNs = beats.empty() ? 0 : beats.front().heardNs;
     SinkRecorder::SoundMatch match;
     std::vector<int> extraBeat;
+    std::vector<bool> extraCut; // per sound no beat explains: the rest of one a stretch the recording lacks cut
+    std::vector<bool> cutBeat;  // per beat: not found, where such a stretch cut it
+    // Per beat: found where the recording lacks frames around it, so that its
+    // place is not known; heard off its grid until the engine moved its mix
+    // on for time the server lost (PipeWire). Both are left out of the
+    // intervals and counted apart.
+    std::vector<bool> unknownPlace(beats.size(), false);
+    std::vector<bool> untilMovedOn(beats.size(), false);
+    cutBeat.assign(beats.size(), false);
     if (recording) {
         std::vector<SinkRecorder::ExpectedSound> expected;
         for (RenderedBeat const& b : beats)
@@ -1116,32 +1167,89 @@ int main(int argc, char** argv)
             firstSounding == beats.end() ? -1 : recorder.frameRenderedAt(firstSounding->heardNs);
         match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
                                           std::int64_t(interval38) * kRate / 1000 / 2);
+        // On PipeWire the recording's stamps tell where it lacks time: graph
+        // cycles it lost itself, and those the sink missed, whose frames then
+        // fall behind the wall clock (as a sound card's never do; the engine
+        // keeps its beat on the clock). The sounds are found in the sink's
+        // own frames, where one the sink stood still in goes on whole, and
+        // judged on the clock's line, those stretches put back, as a
+        // listener hears them.
+        bool const graph = server.kind() == SoundServerKind::PipeWire;
+        std::vector<SinkRecorder::Loss> const lostCycles =
+            graph ? recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
+        std::vector<SinkRecorder::Loss> const losses = SinkRecorder::filledIn(lostCycles);
+        for (std::int64_t& at : match.at)
+            if (at >= 0)
+                at = SinkRecorder::filledInFrame(at, lostCycles);
+        for (std::int64_t& x : match.extra)
+            x = SinkRecorder::filledInFrame(x, lostCycles);
+        // Stretches where the recording's left channel alone fell silent, a
+        // graph cycle at a time, put onto the same line: with those the
+        // recording lacks, where a sound may be cut.
+        std::vector<SinkRecorder::Loss> cutters = losses;
+        for (SinkRecorder::Loss const& l : SinkRecorder::leftChannelLost(left, recorder.right()))
+            cutters.push_back({SinkRecorder::filledInFrame(l.after, lostCycles),
+                               SinkRecorder::filledInFrame(l.before, lostCycles), 0});
+        if (cutters.size() > losses.size())
+            std::printf("the recording's left channel alone fell silent in %zu places\n",
+                        cutters.size() - losses.size());
         if (reference) {
-            // Each sound found counted in the sink's frames: what the
-            // recording itself lost before it added back.
             SinkRecorder::ReferenceCheck const check = recorder.checkReference();
-            std::vector<std::int64_t> found;
-            for (std::int64_t at : match.at)
-                found.push_back(std::max<std::int64_t>(at, 0));
-            int uncertain = 0;
-            std::vector<std::int64_t> const inSink = SinkRecorder::sinkFrames(found, check.losses, &uncertain);
-            for (std::size_t k = 0; k < match.at.size(); ++k)
-                if (match.at[k] >= 0)
-                    match.at[k] = inSink[k];
-            match.extra = SinkRecorder::sinkFrames(match.extra, check.losses);
-            std::printf("the reference: %d clicks found in %.1f s; the recording lost %lld frames in %zu places "
-                        "(taken into account), %d sounds found where it lost an unknown part\n",
+            std::printf("the reference: %d clicks found in %.1f s; by them the recording itself lost %lld frames in "
+                        "%zu places\n",
                         check.clicks, double(left.size()) / kRate, static_cast<long long>(check.lostFrames),
-                        check.losses.size(), uncertain);
+                        check.losses.size());
         }
-        // A native recording also tells where the sink itself stood still.
-        std::vector<SinkRecorder::Loss> const behind = recorder.clockLosses();
-        if (!behind.empty()) {
+        if (!lostCycles.empty()) {
             std::int64_t frames = 0;
-            for (SinkRecorder::Loss const& l : behind)
+            for (SinkRecorder::Loss const& l : lostCycles)
                 frames += l.frames;
-            std::printf("the sink or the recording stood still in %zu places, %.1f ms in all\n", behind.size(),
-                        double(frames) * 1000.0 / kRate);
+            std::printf("the sink stood still or the recording lost graph cycles in %zu places, %.1f ms in all "
+                        "(put back)\n",
+                        lostCycles.size(), double(frames) * 1000.0 / kRate);
+            for (SinkRecorder::Loss const& l : lostCycles)
+                std::printf("  %.1f ms %.3f s after the first beat\n", double(l.frames) * 1000.0 / kRate,
+                            (recorder.renderedNs(l.after) - firstBeatNs) / 1e9);
+        }
+        // The moves the engine made, taken once it may have made up a step
+        // heard at the recording's end. The bell rings through most of a bar
+        // at 208 bpm, and the engine may wait that much longer for a moment
+        // nothing sounds before it moves its mix on.
+        QThread::msleep(static_cast<unsigned long>(SinkRecorder::kLateBeforeAMoveAmidSoundNs / 1000000));
+        std::vector<SinkRecorder::Move> moves;
+        for (TickwrenAudio::AudioEngine::MixMove const& m : TickwrenAudio::AudioEngine::instance().takeMoves()) {
+            std::printf("  the engine moved its mix %lld frames %.3f s after the first beat\n",
+                        static_cast<long long>(m.frames), (m.atNs - firstBeatNs) / 1e9);
+            if (graph)
+                moves.push_back({m.atNs, m.frames});
+        }
+        std::vector<std::int64_t> frames;
+        std::vector<bool> judged;
+        for (std::size_t k = 0; k < beats.size(); ++k) {
+            unknownPlace[k] = match.at[k] >= 0 && SinkRecorder::aroundALoss(match.at[k], losses);
+            frames.push_back(beats[k].frame);
+            judged.push_back(match.at[k] >= 0 && !unknownPlace[k]);
+        }
+        std::int64_t const line = SinkRecorder::lineOf(match.at, frames, judged);
+        for (std::size_t k = 0; k < beats.size(); ++k)
+            untilMovedOn[k] = judged[k]
+                              && SinkRecorder::offUntilMovedOn(match.at[k] - beats[k].frame - line, beats[k].heardNs,
+                                                               moves, 1, SinkRecorder::kLateBeforeAMoveAmidSoundNs);
+        // A beat not found where a stretch the recording lacks lies within
+        // the part of it that is compared (where it belongs by the beat found
+        // before it): the recording cut it.
+        std::int64_t lastFound = -1;
+        std::vector<std::int64_t> cutPlaces;
+        for (std::size_t k = 0; k < beats.size(); ++k) {
+            if (match.at[k] >= 0) {
+                lastFound = std::int64_t(k);
+            } else if (match.at[k] == SinkRecorder::SoundMatch::kNotFound && lastFound >= 0) {
+                std::int64_t const place =
+                    match.at[std::size_t(lastFound)] + beats[k].frame - beats[std::size_t(lastFound)].frame;
+                cutBeat[k] = SinkRecorder::cutByALoss(place, cutters);
+                if (cutBeat[k])
+                    cutPlaces.push_back(place);
+            }
         }
         // Each doubled sound to the part of the beat found nearest before it.
         std::vector<std::pair<std::int64_t, int>> found;
@@ -1152,6 +1260,25 @@ int main(int argc, char** argv)
             auto const it = std::upper_bound(found.begin(), found.end(), std::make_pair(x, int(beats.size())));
             extraBeat.push_back(it == found.begin() ? (found.empty() ? -1 : found.front().second)
                                                     : std::prev(it)->second);
+            // A sound found before a stretch the recording lacks is taken out
+            // of it whole, and leaves its own rest from the stretch on, which
+            // the recording holds that much earlier (or, where the left
+            // channel alone fell silent, the stretch itself); one the stretch
+            // cut within its first part is not found at all, and is left
+            // whole. Neither is a sound any beat doubled.
+            extraCut.push_back(std::any_of(cutters.begin(), cutters.end(), [&](SinkRecorder::Loss const& l) {
+                bool const spanned =
+                    std::any_of(found.begin(), found.end(), [&](std::pair<std::int64_t, int> const& f) {
+                        int const sound = beats[std::size_t(f.second)].sound;
+                        return sound >= 0 && f.first <= l.after
+                               && f.first + std::int64_t(sounds[std::size_t(sound)].size()) > l.after;
+                    });
+                bool const cutWhole = std::any_of(cutPlaces.begin(), cutPlaces.end(), [&](std::int64_t place) {
+                    return SinkRecorder::cutByALoss(place, {l});
+                });
+                return l.after - SinkRecorder::kMatchFrames <= x && x <= l.before + kCutNearFrames
+                       && (spanned || cutWhole);
+            }));
         }
         std::printf("recorded from the null sink's monitor: %.1f s; aligned to the engine's record: %s, %d later "
                     "shifts of the stream against the recording; %zu sounds no beat explains\n",
@@ -1162,19 +1289,25 @@ int main(int argc, char** argv)
         for (std::size_t k = 0; k < beats.size() && shown < 10; ++k)
             if (beats[k].sound >= 0 && match.at[k] == SinkRecorder::SoundMatch::kNotFound) {
                 ++shown;
-                std::printf("  missing: beat %lld of series %llu (%s), engine frame %lld\n",
+                std::printf("  missing: beat %lld of series %llu (%s), engine frame %lld, due %.3f s after the first "
+                            "beat\n",
                             static_cast<long long>(beats[k].index), static_cast<unsigned long long>(beats[k].series),
-                            beats[k].sound == 0 ? "tick" : "bell", static_cast<long long>(beats[k].frame));
+                            beats[k].sound == 0 ? "tick" : "bell", static_cast<long long>(beats[k].frame),
+                            (beats[k].heardNs - firstBeatNs) / 1e9);
             }
         for (std::size_t e = 0; e < match.extra.size() && e < 10; ++e) {
             std::int64_t const x = match.extra[e];
             int const k = extraBeat[e];
+            std::int64_t const after = k >= 0 ? x - match.at[std::size_t(k)] : 0;
             std::printf("  doubled: a sound at recording frame %lld, %lld frames after beat %lld of series %llu was "
-                        "found; what no beat explains there peaks at %d and lasts %lld frames\n",
-                        static_cast<long long>(x), static_cast<long long>(k >= 0 ? x - match.at[std::size_t(k)] : 0),
+                        "found (%.3f s after the first beat); what no beat explains there peaks at %d and lasts %lld "
+                        "frames%s\n",
+                        static_cast<long long>(x), static_cast<long long>(after),
                         static_cast<long long>(k >= 0 ? beats[std::size_t(k)].index : -1),
-                        static_cast<unsigned long long>(k >= 0 ? beats[std::size_t(k)].series : 0), match.extraPeak[e],
-                        static_cast<long long>(match.extraFrames[e]));
+                        static_cast<unsigned long long>(k >= 0 ? beats[std::size_t(k)].series : 0),
+                        k >= 0 ? (beats[std::size_t(k)].heardNs - firstBeatNs) / 1e9 + double(after) / kRate : 0.0,
+                        match.extraPeak[e], static_cast<long long>(match.extraFrames[e]),
+                        extraCut[e] ? ", the rest of a sound cut where the recording lacks frames" : "");
         }
     }
     std::map<std::uint64_t, double> const asked = askedPerSeries(beats, interval38, intervalNew);
@@ -1182,7 +1315,8 @@ int main(int argc, char** argv)
                 kSpreadAimFrames, kMedianAimPpm);
     int met = 0;
     for (Part const& part : parts)
-        met += reportPart(part, beats, recording ? &match : nullptr, asked, extraBeat);
+        met += reportPart(part, beats, recording ? &match : nullptr, asked, extraBeat, extraCut, cutBeat, unknownPlace,
+                          untilMovedOn);
     std::printf("  %d of %zu parts meet every aim\n", met, parts.size());
     std::printf("resizes:\n");
     for (Part const& part : parts)

@@ -272,6 +272,7 @@ public:
     static constexpr int kReferencePeriod = 4800;
     static constexpr int kReferenceStep = 800;
     static constexpr int kReferenceLevels = 8;
+    static constexpr int kReferenceClickFrames = 48;
 
     // Plays the reference into `sink` of `server` (before start(), so that
     // the right channel is kept), from a writer that keeps half a second
@@ -299,7 +300,7 @@ public:
             std::vector<std::int16_t> period(std::size_t(kReferencePeriod) * 2, 0);
             for (std::int64_t k = 0; m_bPlayReference; ++k) {
                 auto const level = std::int16_t(kReferenceStep * (1 + k % kReferenceLevels));
-                for (std::size_t i = 0; i < 48; ++i)
+                for (std::size_t i = 0; i < std::size_t(kReferenceClickFrames); ++i)
                     period[2 * i + 1] = level;
                 int error = 0;
                 if (pa_simple_write(m_pReference, period.data(), period.size() * 2, &error) < 0)
@@ -318,6 +319,41 @@ public:
         std::int64_t before = 0;
         std::int64_t frames = 0;
     };
+    // Where the left channel of a recording is exact silence while the
+    // right one sounds through most of it: a player that plays the
+    // same on both channels never does that, and a recording from PipeWire's
+    // graph now and then holds a whole cycle so (512 frames, on a cycle's
+    // bounds, the right channel holding the player's sound unbroken), so
+    // that a sound there seems cut, and what is taken out for it leaves a
+    // cycle of its own. Each lies between recording frames `after` and
+    // `before` and takes no time (`frames` 0). `right` as right() gives it.
+    static std::vector<Loss> leftChannelLost(std::vector<std::int16_t> const& left,
+                                             std::vector<std::int16_t> const& right)
+    {
+        constexpr std::size_t kShortest = 128; // frames of exact silence
+        constexpr int kSounding = 300;
+        std::vector<Loss> lost;
+        std::size_t const n = std::min(left.size(), right.size());
+        std::size_t i = 0;
+        while (i < n) {
+            if (left[i] != 0) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            std::size_t sounding = 0;
+            for (; end < n && left[end] == 0; ++end)
+                sounding += std::abs(int(right[end])) > kSounding;
+            // The right channel sounds through most of it: not a reference
+            // click (1 ms, ringing a little through the graph's resampler)
+            // in the player's silence.
+            if (end - i >= kShortest && 2 * sounding >= end - i)
+                lost.push_back({std::int64_t(i) - 1, std::int64_t(end), 0});
+            i = end;
+        }
+        return lost;
+    }
+
     // Reference clicks further apart than they were played tell of the
     // reference itself held up, not of the recording: a recording never
     // holds frames the sink did not render, but a server may play a stream
@@ -422,6 +458,47 @@ public:
         }
         return out;
     }
+    // Recording frame `frame` in the recording filledIn() makes of it.
+    static std::int64_t filledInFrame(std::int64_t frame, std::vector<Loss> const& losses)
+    {
+        std::int64_t moved = frame;
+        for (Loss const& l : losses)
+            if (l.after < frame)
+                moved += std::max<std::int64_t>(l.frames, 0);
+        return moved;
+    }
+    // Whether a sound whose first sample belongs at `place` in a recording
+    // lacks frames within the part of it that matchSounds() compares
+    // (`losses` in that recording's frames): it may not be found there,
+    // because the recording cut it, not the player.
+    static bool cutByALoss(std::int64_t place, std::vector<Loss> const& losses)
+    {
+        return std::any_of(losses.begin(), losses.end(), [place](Loss const& l) {
+            return l.after < place + kMatchFrames && place - l.frames - kMatchFrames < l.before;
+        });
+    }
+    // The offset from a player's frames to a recording's (`at[k]` -
+    // `frames[k]`) that most of the sounds `judged` agree on, to `near`
+    // frames: the line they keep, where a few may lie off it.
+    static std::int64_t lineOf(std::vector<std::int64_t> const& at, std::vector<std::int64_t> const& frames,
+                               std::vector<bool> const& judged, std::int64_t near = 1)
+    {
+        std::int64_t line = 0;
+        int most = 0;
+        std::size_t const n = std::min({at.size(), frames.size(), judged.size()});
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!judged[k])
+                continue;
+            int agree = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                agree += judged[j] && std::abs((at[j] - frames[j]) - (at[k] - frames[k])) <= near;
+            if (agree > most) {
+                most = agree;
+                line = at[k] - frames[k];
+            }
+        }
+        return line;
+    }
     // A move a player made of its mix for its server's own time, as the
     // player tells it (AudioEngine::takeMoves()): at `atNs` on the steady
     // clock, by `frames`, positive where the server lost that much time.
@@ -442,13 +519,18 @@ public:
     // is silent, otherwise after it (a quarter of a second, and the sink's
     // own latency).
     static constexpr std::int64_t kMoveHeardWithinNs = 400000000;
+    // Where the player's sounds ring on (a bell through most of a bar at a
+    // quick tempo), a moment nothing sounds may be up to 2 s away, and the
+    // player waits that long for one before it writes the move over what
+    // sounds.
+    static constexpr std::int64_t kLateBeforeAMoveAmidSoundNs = kLateBeforeAMoveNs + 2000000000;
 
     // Whether a click heard at `heardNs` (steady clock), `off` frames after
     // its place (before it, negative), lies off it by what the player moved
     // its mix on by after it, to `near` frames: by one or more of its moves
     // of that sign (for time its server lost, a late click; for time it
     // gained, or a move for lost time made too long, an early one) made
-    // within kLateBeforeAMoveNs after the click and no more than
+    // within kLateBeforeAMoveNs (`lateBeforeNs`) after the click and no more than
     // kMoveHeardWithinNs before it, with none of the other sign just before
     // it (a mix given silence for time the server did not gain, and moved on
     // again, would put a click late as well). Nothing outside the program
@@ -457,16 +539,16 @@ public:
     // checked all the same: a click after it, off its grid by a move too
     // many, too few or wrongly sized, still fails.
     static bool offUntilMovedOn(std::int64_t off, std::int64_t heardNs, std::vector<Move> const& moves,
-                                std::int64_t near)
+                                std::int64_t near, std::int64_t lateBeforeNs = kLateBeforeAMoveNs)
     {
         if (std::abs(off) <= near)
             return false;
         std::vector<std::int64_t> made;
         for (Move const& m : moves) {
             bool const sameSign = (m.frames > 0) == (off > 0);
-            if (!sameSign && m.atNs <= heardNs && heardNs - m.atNs < kLateBeforeAMoveNs)
+            if (!sameSign && m.atNs <= heardNs && heardNs - m.atNs < lateBeforeNs)
                 return false;
-            if (sameSign && heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < kLateBeforeAMoveNs)
+            if (sameSign && heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < lateBeforeNs)
                 made.push_back(m.frames);
         }
         // The first few, should there be more: moves come one or two at a

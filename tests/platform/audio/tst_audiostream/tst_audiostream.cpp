@@ -612,12 +612,9 @@ private slots:
         auto const firstSounding = std::find_if(rendered.begin(), rendered.end(),
                                                 [](TickwrenAudio::RenderedBeat const& b) { return b.sound == 0; });
         QVERIFY(firstSounding != rendered.end());
-        std::int64_t firstHeard = recorder.frameRenderedAt(firstSounding->heardNs);
-        QVERIFY(firstHeard >= 0);
-        std::int64_t const firstHeardOwn = firstHeard;
-        for (SinkRecorder::Loss const& l : lostCycles)
-            if (l.after < firstHeardOwn)
-                firstHeard += l.frames;
+        std::int64_t const firstHeardOwn = recorder.frameRenderedAt(firstSounding->heardNs);
+        QVERIFY(firstHeardOwn >= 0);
+        std::int64_t const firstHeard = SinkRecorder::filledInFrame(firstHeardOwn, lostCycles);
         SinkRecorder::SoundMatch const match =
             SinkRecorder::matchSounds(pipeWire ? SinkRecorder::filledIn(left, lostCycles) : left, expected, {click}, 3,
                                       firstHeard, intervalFrames / 2);
@@ -656,10 +653,7 @@ private slots:
         // of it that is compared: the recording cut it, not the program.
         auto const cutByTheRecording = [&](std::size_t k) {
             std::int64_t const place = placeOfLost(k);
-            return place >= 0 && std::any_of(losses.begin(), losses.end(), [&](SinkRecorder::Loss const& l) {
-                       return l.after < place + SinkRecorder::kMatchFrames
-                              && place - l.frames - SinkRecorder::kMatchFrames < l.before;
-                   });
+            return place >= 0 && SinkRecorder::cutByALoss(place, losses);
         };
         // For a failure: what lies near where a beat not found belongs.
         auto const nearItsPlace = [&](std::size_t k) {
@@ -682,19 +676,13 @@ private slots:
         auto const judged = [&](std::size_t k) {
             return match.at[k] >= 0 && !SinkRecorder::aroundALoss(match.at[k], losses);
         };
-        std::int64_t line = 0;
-        int most = 0;
+        std::vector<std::int64_t> frames;
+        std::vector<bool> judgedOnes;
         for (std::size_t k = 0; k < rendered.size(); ++k) {
-            if (!judged(k))
-                continue;
-            int near = 0;
-            for (std::size_t j = 0; j < rendered.size(); ++j)
-                near += judged(j) && qAbs((inSink[j] - rendered[j].frame) - (inSink[k] - rendered[k].frame)) <= 1;
-            if (near > most) {
-                most = near;
-                line = inSink[k] - rendered[k].frame;
-            }
+            frames.push_back(rendered[k].frame);
+            judgedOnes.push_back(judged(k));
         }
+        std::int64_t const line = SinkRecorder::lineOf(inSink, frames, judgedOnes);
         std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
         int lost = 0, offGrid = 0;
         for (std::size_t k = 0; k < rendered.size(); ++k) {
@@ -1125,6 +1113,72 @@ private slots:
         std::vector<std::int64_t> const onsets = {10000, 50000, 70000};
         std::vector<bool> const known = {true, true, false};
         QCOMPARE(SinkRecorder::lostByTheRecording(frame, onsets, known, losses, 1000), lost);
+    }
+
+    // A stretch where the left channel of a recording is exact silence and
+    // the right one sounds is the recording's, not the player's (which plays
+    // the same on both), unless the right holds no more than a reference
+    // click or the stretch is a few frames of a sound's own zero crossings.
+    void aLeftChannelSilentWhileTheRightSoundsIsTheRecordings_data()
+    {
+        QTest::addColumn<int>("silentFrames");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("a cycle under a tone") << 512 << "tone" << true;
+        QTest::newRow("a cycle where both are silent") << 512 << "silence" << false;
+        QTest::newRow("a cycle with a reference click ringing on the right") << 512 << "click" << false;
+        QTest::newRow("a few frames under a tone") << 64 << "tone" << false;
+    }
+    void aLeftChannelSilentWhileTheRightSoundsIsTheRecordings()
+    {
+        QFETCH(int, silentFrames);
+        QFETCH(QString, right);
+        QFETCH(bool, lost);
+        constexpr int kFrom = 4096;
+        std::vector<std::int16_t> leftSamples(10000), rightSamples(10000);
+        for (std::size_t i = 0; i < leftSamples.size(); ++i) {
+            auto const v = std::int16_t(std::lround(3000.0 * std::sin(2.0 * M_PI * 440.0 * double(i) / 48000.0)));
+            bool const inStretch = int(i) >= kFrom && int(i) < kFrom + silentFrames;
+            leftSamples[i] = inStretch ? 0 : v;
+            rightSamples[i] = inStretch && right != "tone" ? 0 : v;
+            // A reference click rings on for a few milliseconds through the
+            // graph's resampler.
+            if (inStretch && right == "click" && int(i) < kFrom + 3 * SinkRecorder::kReferenceClickFrames)
+                rightSamples[i] = 2400;
+        }
+        std::vector<SinkRecorder::Loss> const found = SinkRecorder::leftChannelLost(leftSamples, rightSamples);
+        QCOMPARE(found.size(), std::size_t(lost ? 1 : 0));
+        if (lost) {
+            QCOMPARE(found[0].after, std::int64_t(kFrom - 1));
+            QCOMPARE(found[0].before, std::int64_t(kFrom + silentFrames));
+            QCOMPARE(found[0].frames, std::int64_t(0));
+        }
+    }
+
+    // A recording frame's place in the recording filled in with silence
+    // where it lacks stretches: the sample there is its own.
+    void aFrameFilledInKeepsItsSample_data()
+    {
+        QTest::addColumn<std::int64_t>("frame");
+        QTest::newRow("the first") << std::int64_t(0);
+        QTest::newRow("the last before a stretch") << std::int64_t(100);
+        QTest::newRow("the first after it") << std::int64_t(101);
+        QTest::newRow("between two stretches") << std::int64_t(150);
+        QTest::newRow("after both") << std::int64_t(201);
+        QTest::newRow("the last") << std::int64_t(299);
+    }
+    void aFrameFilledInKeepsItsSample()
+    {
+        QFETCH(std::int64_t, frame);
+        std::vector<std::int16_t> samples(300);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = std::int16_t(i + 1);
+        std::vector<SinkRecorder::Loss> const losses = {{100, 101, 512}, {200, 201, 1024}};
+        std::vector<std::int16_t> const filled = SinkRecorder::filledIn(samples, losses);
+        QCOMPARE(filled.size(), samples.size() + 512 + 1024);
+        std::int64_t const at = SinkRecorder::filledInFrame(frame, losses);
+        QVERIFY(at >= 0 && at < std::int64_t(filled.size()));
+        QCOMPARE(filled[std::size_t(at)], samples[std::size_t(frame)]);
     }
 
     // Clicks alike and a beat apart, matched with the beats a player
