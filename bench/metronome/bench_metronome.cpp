@@ -1165,18 +1165,26 @@ int main(int argc, char** argv)
             std::find_if(beats.begin(), beats.end(), [](RenderedBeat const& b) { return b.sound >= 0; });
         std::int64_t const firstHeard =
             firstSounding == beats.end() ? -1 : recorder.frameRenderedAt(firstSounding->heardNs);
-        match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
-                                          std::int64_t(interval38) * kRate / 1000 / 2);
         // On PipeWire the recording's stamps tell where it lacks time: graph
         // cycles it lost itself, and those the sink missed, whose frames then
         // fall behind the wall clock (as a sound card's never do; the engine
         // keeps its beat on the clock). The sounds are found in the sink's
         // own frames, where one the sink stood still in goes on whole, and
         // judged on the clock's line, those stretches put back, as a
-        // listener hears them.
+        // listener hears them. Those the reference tells the recording lost
+        // itself cut the sounds there, which are taken out of it so.
         bool const graph = server.kind() == SoundServerKind::PipeWire;
         std::vector<SinkRecorder::Loss> const lostCycles =
             graph ? recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
+        SinkRecorder::ReferenceCheck const check =
+            reference ? recorder.checkReference() : SinkRecorder::ReferenceCheck();
+        std::vector<SinkRecorder::Loss> recordingLost;
+        for (SinkRecorder::Loss const& l : lostCycles)
+            if (std::any_of(check.losses.begin(), check.losses.end(),
+                            [&](SinkRecorder::Loss const& r) { return r.after <= l.after && l.after < r.before; }))
+                recordingLost.push_back(l);
+        match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
+                                          std::int64_t(interval38) * kRate / 1000 / 2, recordingLost);
         std::vector<SinkRecorder::Loss> const losses = SinkRecorder::filledIn(lostCycles);
         for (std::int64_t& at : match.at)
             if (at >= 0)
@@ -1194,7 +1202,6 @@ int main(int argc, char** argv)
             std::printf("the recording's left channel alone fell silent in %zu places\n",
                         cutters.size() - losses.size());
         if (reference) {
-            SinkRecorder::ReferenceCheck const check = recorder.checkReference();
             std::printf("the reference: %d clicks found in %.1f s; by them the recording itself lost %lld frames in "
                         "%zu places\n",
                         check.clicks, double(left.size()) / kRate, static_cast<long long>(check.lostFrames),

@@ -773,11 +773,16 @@ public:
     // track heard a cycle late (until the player moved its mix on) once
     // put the alignment 9 beats on: with `firstNear` (>= 0), the recording
     // frame where the first expected sound was heard by the wall clock, the
-    // alignment is looked for within `firstWithin` frames of it.
+    // alignment is looked for within `firstWithin` frames of it. Where the
+    // recording itself lacks frames of the sink (`lacking`, in the order of
+    // their places: `frames` of the sink's between recording frames `after`
+    // and `after` + 1), a sound found before such a stretch goes on after it
+    // that many of its own samples on, and is taken out so.
     static SoundMatch matchSounds(std::vector<std::int16_t> const& recording,
                                   std::vector<ExpectedSound> const& expected,
                                   std::vector<std::vector<float>> const& sounds, int nearFrames = 3,
-                                  std::int64_t firstNear = -1, std::int64_t firstWithin = 0)
+                                  std::int64_t firstNear = -1, std::int64_t firstWithin = 0,
+                                  std::vector<Loss> const& lacking = {})
     {
         SoundMatch m;
         m.at.assign(expected.size(), SoundMatch::kNotExpected);
@@ -823,8 +828,19 @@ public:
             return bestShare >= 0.9 && gain * std::fabs(peak) >= 500.0 ? best : -1;
         };
         auto const takeOut = [&](std::int64_t at, std::vector<float> const& sound, double gain) {
-            for (std::size_t i = 0; i < sound.size() && std::size_t(at) + i < rest.size(); ++i)
-                rest[std::size_t(at) + i] -= float(gain * sound[i]);
+            std::size_t next = 0;
+            while (next < lacking.size() && lacking[next].after < at)
+                ++next;
+            std::int64_t pos = at;
+            for (std::size_t i = 0; i < sound.size() && pos < std::int64_t(rest.size()); ++i, ++pos) {
+                if (next < lacking.size() && pos > lacking[next].after) {
+                    i += std::size_t(std::max<std::int64_t>(lacking[next].frames, 0));
+                    ++next;
+                    if (i >= sound.size())
+                        break;
+                }
+                rest[std::size_t(pos)] -= float(gain * sound[i]);
+            }
         };
 
         // Alignment: the differences between the first expected sounds and

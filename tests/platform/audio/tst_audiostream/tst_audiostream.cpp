@@ -1155,6 +1155,56 @@ private slots:
         }
     }
 
+    // A long sound the recording itself cut (a graph cycle it lost in the
+    // middle) is taken out of it around the cut, where told: its rest does
+    // not pass for a sound no beat explains, nor hide a click under it.
+    void aSoundTheRecordingCutIsTakenOutAroundTheCut_data()
+    {
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the cut told") << true;
+        QTest::newRow("the cut not told") << false;
+    }
+    void aSoundTheRecordingCutIsTakenOutAroundTheCut()
+    {
+        QFETCH(bool, told);
+        constexpr std::int64_t kLong = 5000;   // sink frame of the long sound
+        constexpr std::int64_t kClick = 15000; // and of the click in its tail
+        constexpr std::int64_t kCutAfter = 8000;
+        constexpr std::int64_t kCutFrames = 512;
+        std::vector<float> ring(30000), click(480);
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            ring[i] =
+                float(20000.0 * std::exp(-double(i) / 8000.0) * std::sin(2.0 * M_PI * 300.0 * double(i) / 48000.0));
+        for (std::size_t i = 0; i < click.size(); ++i)
+            click[i] =
+                float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<float> sink(50000, 0.0f);
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            sink[std::size_t(kLong) + i] += ring[i];
+        for (std::size_t i = 0; i < click.size(); ++i)
+            sink[std::size_t(kClick) + i] += click[i];
+        std::vector<std::int16_t> recording;
+        for (std::size_t i = 0; i < sink.size(); ++i)
+            if (std::int64_t(i) <= kCutAfter || std::int64_t(i) > kCutAfter + kCutFrames)
+                recording.push_back(std::int16_t(std::lround(sink[i])));
+        std::vector<SinkRecorder::ExpectedSound> const expected = {{1000, 0}, {1000 + kClick - kLong, 1}};
+        std::vector<SinkRecorder::Loss> lacking;
+        if (told)
+            lacking.push_back({kCutAfter, kCutAfter + 1, kCutFrames});
+        SinkRecorder::SoundMatch const m =
+            SinkRecorder::matchSounds(recording, expected, {ring, click}, 3, kLong, 100, lacking);
+        QCOMPARE(m.at[0], kLong);
+        if (told) {
+            QCOMPARE(m.at[1], kClick - kCutFrames);
+            QVERIFY2(m.extra.empty(), qPrintable(QString("%1 sounds no beat explains, the first at %2")
+                                                     .arg(m.extra.size())
+                                                     .arg(m.extra.empty() ? -1 : m.extra.front())));
+        } else {
+            // Taken out whole, the long sound leaves its rest a cycle on.
+            QVERIFY(!m.extra.empty());
+        }
+    }
+
     // A recording frame's place in the recording filled in with silence
     // where it lacks stretches: the sample there is its own.
     void aFrameFilledInKeepsItsSample_data()
