@@ -1297,10 +1297,11 @@ int main(int argc, char** argv)
             if (beats[k].sound >= 0 && match.at[k] == SinkRecorder::SoundMatch::kNotFound) {
                 ++shown;
                 std::printf("  missing: beat %lld of series %llu (%s), engine frame %lld, due %.3f s after the first "
-                            "beat\n",
+                            "beat%s\n",
                             static_cast<long long>(beats[k].index), static_cast<unsigned long long>(beats[k].series),
                             beats[k].sound == 0 ? "tick" : "bell", static_cast<long long>(beats[k].frame),
-                            (beats[k].heardNs - firstBeatNs) / 1e9);
+                            (beats[k].heardNs - firstBeatNs) / 1e9,
+                            cutBeat[k] ? ", cut where the recording lacks frames" : "");
             }
         for (std::size_t e = 0; e < match.extra.size() && e < 10; ++e) {
             std::int64_t const x = match.extra[e];
