@@ -156,6 +156,12 @@ private:
     // after kQuietMoveWaitNs without such a place, by moveMixOn(). False
     // when a write failed.
     bool moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator);
+    // Where a move of the mix by `frames` (as moveMixOn) can be made now with
+    // no sound lost or cut: the first mix frame past what the server may
+    // have taken from which what is left out is silent (time gained: where
+    // the silence put in falls within what is queued); -1 where there is
+    // none now.
+    std::int64_t quietMoveFrom(PulseOutput& output, std::int64_t frames);
     // The silence a new stream starts with.
     static std::int64_t primeFrames();
     // A stream that has become ready is given its first silence: false when it failed.

@@ -193,30 +193,40 @@ void AudioEngine::noteMove(std::int64_t frames)
         m_lMoves.push_back(MixMove{nowNs(), frames});
 }
 
+std::int64_t AudioEngine::quietMoveFrom(PulseOutput& output, std::int64_t frames)
+{
+    constexpr int kBlock = PulseOutput::kBlockFrames;
+    std::int64_t const unread = output.unreadFrames();
+    if (unread < 0)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+    std::int64_t const end = m_mixer.renderedFramesLocked();
+    // Rendered again from the first block kept at or after the frame the
+    // move puts first: up to a block more is left out.
+    std::int64_t const from =
+        m_mixer.quietStretchFromLocked(end - unread + framesOf(kMoveMarginNs), std::abs(frames) + 2 * kBlock);
+    if (from < 0 || (frames < 0 && from + std::abs(frames) + 2 * kBlock > end))
+        return -1;
+    return from;
+}
+
 bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator)
 {
     std::int64_t const frames = m_iPendingMove;
     if (frames == 0)
         return true;
     constexpr int kBlock = PulseOutput::kBlockFrames;
-    std::int64_t end = 0;
-    std::int64_t silentFrom = 0;
     bool const quiet = [&] {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        end = m_mixer.renderedFramesLocked();
-        silentFrom = m_mixer.soundedUntilLocked();
         return m_mixer.quietForLocked(std::abs(frames) + kBlock);
     }();
-    // What the stream holds queued past what the server may have taken is
-    // silent, with room to write the move over it: the beats after it are
-    // heard on their grid a quarter of a second sooner than after the queue.
-    std::int64_t const unread = output.unreadFrames();
-    bool const quietQueued =
-        quiet && unread >= 0
-        && std::max(silentFrom, end - unread + framesOf(kMoveMarginNs)) + std::abs(frames) + 2 * kBlock <= end;
+    // Where what is left out is silent, in what the stream holds queued past
+    // what the server may have taken: the beats after it are heard on their
+    // grid up to a quarter of a second sooner than after the queue.
+    std::int64_t const quietFrom = quietMoveFrom(output, frames);
     bool moved = true;
-    if (quietQueued) {
-        moved = moveMixOn(output, frames, -1, silentFrom);
+    if (quietFrom >= 0) {
+        moved = moveMixOn(output, frames, -1, quietFrom);
     } else if (quiet && frames > 0) {
         // Lost time: the frames it would have played are left out of the mix.
         std::vector<float> scratch;
@@ -235,9 +245,9 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     }
     qCDebug(lcAudio) << "The sound server" << (frames > 0 ? "lost" : "gained")
                      << std::abs(frames) * 1000 / PulseOutput::kRate << "ms of its time: the mix moved on by as much"
-                     << (quietQueued ? "where nothing sounds in what is queued"
-                         : quiet     ? "where nothing sounds"
-                                     : "");
+                     << (quietFrom >= 0 ? "where nothing sounds in what is queued"
+                         : quiet        ? "where nothing sounds"
+                                        : "");
     m_iPendingMove = 0;
     estimator.hold();
     m_pace.reset();

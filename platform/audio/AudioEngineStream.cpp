@@ -181,9 +181,16 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         m_iPendingMoveSinceNs = filledAt;
         return true;
     }
+    // From the first frame past what the server may have taken, or, where a
+    // sound falls in what would be left out there, from the first silent
+    // stretch after it that is long enough: that sound is heard late by the
+    // time the server lost (as the ones it held queued are) rather than lost
+    // or cut. Where no stretch is long enough (the server stood still
+    // longer than the mix's silences last), at once all the same.
+    std::int64_t const quietFrom = quietMoveFrom(output, move);
     qCDebug(lcAudio) << "The sound server" << (move > 0 ? "lost" : "gained") << qAbs(move) * 1000 / PulseOutput::kRate
-                     << "ms of its time: the mix moves on by as much";
-    bool const moved = moveMixOn(output, move);
+                     << "ms of its time: the mix moves on by as much" << (quietFrom >= 0 ? "where nothing sounds" : "");
+    bool const moved = moveMixOn(output, move, -1, quietFrom);
     estimator.hold();
     if (moved)
         noteMove(move);

@@ -230,8 +230,11 @@ void AudioMixer::render(float* stereo, int frames)
     m_iRenderedFrames += frames;
     for (BeatTrack* track : m_lTracks)
         track->renderLocked(*this, blockStart, frames);
-    if (!m_lActive.empty() || !m_lTails.empty())
+    if (!m_lActive.empty() || !m_lTails.empty()) {
         m_iSoundedUntil = m_iRenderedFrames;
+        if (m_bRewindable && m_uKeptCount > 0)
+            m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()].sounded = true;
+    }
     for (std::size_t k = 0; k < m_lActive.size();) {
         Voice& v = *m_lActive[k];
         int offset = 0;

@@ -198,6 +198,13 @@ public:
     // tracks are rendered again. False when nothing is kept for `frame`.
     bool rewindLocked(std::int64_t frame);
     static constexpr int kRewindFrames = 48000 / 2;
+    // The first frame at or after `first`, among those it can be rendered
+    // again from, from which `frames` frames of the mix are silent: nothing
+    // sounds in the blocks rendered there, and past them nothing sounds or
+    // is due (quietForLocked). So many frames can be left out of the mix
+    // there without a sound being lost or cut. -1 where there is none (or
+    // nothing is kept).
+    std::int64_t quietStretchFromLocked(std::int64_t first, std::int64_t frames) const;
 
     // How often a series of beats was placed afresh on a new stream.
     int seriesRestartsLocked() const { return m_nSeriesRestarts; }
@@ -291,6 +298,9 @@ private:
     struct KeptState
     {
         std::int64_t frame = 0;
+        // Anything sounded, or waited to start, in the block rendered from
+        // `frame`.
+        bool sounded = false;
         float limiterGain = 1.0f;
         std::vector<VoiceState> voices;
         std::vector<Tail> tails;

@@ -67,6 +67,7 @@ void AudioMixer::keepStateLocked()
     KeptState& k = m_lKept[(m_uKeptFirst + m_uKeptCount) % capacity];
     ++m_uKeptCount;
     k.frame = m_iRenderedFrames;
+    k.sounded = false;
     k.limiterGain = m_fLimiterGain;
     k.voices.clear();
     for (VoicePtr const& p : m_lActive) {
@@ -99,6 +100,36 @@ std::int64_t AudioMixer::lastRewindableFrameLocked(std::int64_t frame) const
         found = k.frame;
     }
     return found;
+}
+
+std::int64_t AudioMixer::quietStretchFromLocked(std::int64_t first, std::int64_t frames) const
+{
+    std::size_t const capacity = m_lKept.size();
+    std::int64_t from = -1; // where the silent blocks so far begin
+    for (std::size_t n = 0; n < m_uKeptCount; ++n) {
+        KeptState const& k = m_lKept[(m_uKeptFirst + n) % capacity];
+        if (k.frame < first)
+            continue;
+        if (k.sounded) {
+            from = -1;
+            continue;
+        }
+        if (from < 0)
+            from = k.frame;
+        std::int64_t const blockEnd =
+            n + 1 < m_uKeptCount ? m_lKept[(m_uKeptFirst + n + 1) % capacity].frame : m_iRenderedFrames;
+        if (blockEnd - from >= frames)
+            return from;
+    }
+    if (from < 0) {
+        // Nothing kept from `first` on is silent: the stretch may begin where
+        // the rendering goes on, where the last block rendered is at or past
+        // `first`.
+        if (m_uKeptCount == 0 || m_iRenderedFrames < first)
+            return -1;
+        from = m_iRenderedFrames;
+    }
+    return quietForLocked(from + frames - m_iRenderedFrames) ? from : -1;
 }
 
 bool AudioMixer::rewindLocked(std::int64_t frame)

@@ -278,6 +278,49 @@ private slots:
         QCOMPARE(soundedUntil(), std::int64_t(1440));
     }
 
+    // Where a stretch of the mix may be left out with no sound lost or cut
+    // (a move of the mix for time its server lost): the first run of silent
+    // blocks, at or after the frame asked, long enough, or reaching past
+    // what is rendered where nothing more sounds. Blocks of 480: a sound of
+    // 1000 frames in the first three, one of 300 in the fifth, and with
+    // `ringing` a long one from the sixth on.
+    void quietStretchFollowsTheSounds_data()
+    {
+        QTest::addColumn<bool>("ringing");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("frames");
+        QTest::addColumn<qint64>("from");
+        QTest::newRow("the first silence") << false << qint64(0) << qint64(480) << qint64(1440);
+        QTest::newRow("after the next sound, past the end") << false << qint64(0) << qint64(600) << qint64(2400);
+        QTest::newRow("not before the frame asked") << false << qint64(1500) << qint64(200) << qint64(2400);
+        QTest::newRow("past the end, where a sound rings on") << true << qint64(0) << qint64(600) << qint64(-1);
+        QTest::newRow("the first silence, a sound ringing later") << true << qint64(0) << qint64(480) << qint64(1440);
+        QTest::newRow("nothing rendered from there") << false << qint64(3000) << qint64(100) << qint64(-1);
+    }
+    void quietStretchFollowsTheSounds()
+    {
+        QFETCH(bool, ringing);
+        QFETCH(qint64, first);
+        QFETCH(qint64, frames);
+        QFETCH(qint64, from);
+        AudioMixer mixer(48000);
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            mixer.setRewindableLocked(true);
+        }
+        std::vector<float> out(2 * 480);
+        startVoice(mixer, constantSound(48000, 1000, 0.5f, 0, 1));
+        for (int k = 0; k < 4; ++k)
+            mixer.render(out.data(), 480);
+        startVoice(mixer, constantSound(48000, 300, 0.5f, 0, 1));
+        mixer.render(out.data(), 480);
+        if (ringing)
+            startVoice(mixer, constantSound(48000, 10000, 0.5f, 0, 1));
+        mixer.render(out.data(), 480);
+        std::lock_guard<std::mutex> lock(mixer.mutex());
+        QCOMPARE(qint64(mixer.quietStretchFromLocked(first, frames)), from);
+    }
+
     void outputFormats_data()
     {
         QTest::addColumn<int>("type");

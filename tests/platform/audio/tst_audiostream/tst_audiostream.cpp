@@ -772,10 +772,6 @@ private slots:
         QFETCH(int, stopMs);
         QFETCH(bool, renderer);
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
-        if (renderer)
-            QSKIP("Not yet held: after pipewire itself stood still, the beat is back on its grid within a second in "
-                  "most runs, but in some one beat comes 9 to 10 ms early, or is lost, as the rest of the time the "
-                  "graph lost is made up.");
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
         if (renderer)
@@ -799,16 +795,14 @@ private slots:
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
-        // Where pipewire itself stood still, the sink did not render all of
-        // the time it lost: the recording's frames are put on the wall
-        // clock's line (to within its pieces' arrival, a few milliseconds),
-        // and what the sink rendered at once as it caught up tells nothing.
-        // Otherwise, on PipeWire, on that line to the frame: the graph cycles
-        // the recording lost, and those the sink missed (the engine keeps its
-        // beat on the clock).
-        std::vector<SinkRecorder::Loss> const stood = renderer   ? run.recorder.clockLosses()
-                                                      : pipeWire ? run.recorder.lostCycles()
-                                                                 : std::vector<SinkRecorder::Loss>();
+        // On PipeWire the recording's frames are put on the wall clock's
+        // line, to the frame: the graph cycles the recording lost, and those
+        // the sink missed (the engine keeps its beat on the clock). Where
+        // pipewire itself stood still, the sink did not render all of the
+        // time it lost, and what it rendered at once as it caught up tells
+        // nothing.
+        std::vector<SinkRecorder::Loss> const stood =
+            pipeWire ? run.recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
         for (SinkRecorder::Loss const& l : stood)
             qInfo("the recording lacks %.1f ms after its frame %lld", l.frames / 48.0, static_cast<long long>(l.after));
         auto const catchingUp = [&](std::int64_t frame) {
@@ -834,21 +828,20 @@ private slots:
         // requests) and written over what it holds queued (30 ms past what
         // it has taken). PulseAudio plays the time through, and the sound is
         // back within two blocks, to the frame.
-        std::int64_t const near = renderer ? 384 : pipeWire ? 72 : 3;
+        std::int64_t const near = pipeWire ? 72 : 3;
         // Or, where pipewire-pulse stood still, late by graph cycles the
         // server lost after it went on, until the engine made them up; not
         // by the move made for the stall itself, which must put the beat
         // back on its grid.
         std::vector<SinkRecorder::Move> moves;
         std::int64_t movedOn = 0;
-        if (!renderer)
-            for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind())) {
-                qInfo("the engine moved its mix on by %lld frames %.0f ms after the server answered again",
-                      static_cast<long long>(m.frames), double(m.atNs - resumed) / 1e6);
-                movedOn += m.frames;
-                if (qAbs(m.frames) < stopMs * 48 / 2)
-                    moves.push_back(m);
-            }
+        for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind())) {
+            qInfo("the engine moved its mix on by %lld frames %.0f ms after the server answered again",
+                  static_cast<long long>(m.frames), double(m.atNs - resumed) / 1e6);
+            movedOn += m.frames;
+            if (qAbs(m.frames) < stopMs * 48 / 2)
+                moves.push_back(m);
+        }
         // PipeWire's service goes on where it stood still, and the engine
         // says it moved its mix on by the time it lost (after a longer
         // stall it may go on with a stream of its own instead).
@@ -920,6 +913,77 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(off));
         QVERIFY(checked >= 5);
         qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
+    }
+
+    // Short stand-stills of the server the program talks to (pipewire-pulse
+    // held up for a tenth of a second or two, as a loaded machine may) cost
+    // no beat: the mix moves on by the time lost where what it leaves out is
+    // silent, and every beat is heard, at its place or, where it was queued
+    // when the server stood still, late by no more than the stand-still.
+    // (Moved on at the first frame it could write over, a click due just
+    // after it was left out with the time lost, in about every second
+    // stand-still.)
+    void shortStandStillsLoseNoBeat()
+    {
+        if (m_server.kind() != SoundServerKind::PipeWire)
+            QSKIP("PulseAudio plays a stall through: the mix is not moved for it");
+        Run run;
+        QVERIFY(startRun(run, 288 * kMs));
+        std::int64_t const from = AudioEngine::nowNs();
+        std::int64_t longest = 0;
+        for (int k = 0; k < 8; ++k) {
+            std::int64_t const rendered = run.track->renderedCount();
+            QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= rendered + 4, 10000);
+            std::int64_t const stoodAt = AudioEngine::nowNs();
+            m_server.pause();
+            QThread::msleep(std::uint32_t(100 + 12 * k)); // the stand-still itself
+            m_server.resume();
+            longest = std::max(longest, AudioEngine::nowNs() - stoodAt);
+        }
+        std::int64_t const rendered = run.track->renderedCount();
+        QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= rendered + 4, 10000);
+        run.track->stop();
+        std::int64_t const stoppedAt = AudioEngine::nowNs();
+        std::int64_t const recordedAt = qint64(run.recorder.left().size());
+        QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(run.recorder.left().size()) > recordedAt + 24000, 10000);
+        run.recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, true);
+
+        std::int64_t movedOn = 0;
+        for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind()))
+            movedOn += m.frames;
+        qInfo("the engine moved its mix on by %.0f ms in all", double(movedOn) / 48.0);
+        QVERIFY2(movedOn > 0, "the engine never took the server for one that lost time");
+
+        // When each sound was heard, on the steady clock (the recording
+        // comes from the graph itself, which went on throughout).
+        std::vector<std::int64_t> heard;
+        for (std::int64_t o : SinkRecorder::onsets(run.recorder.left()))
+            heard.push_back(run.recorder.renderedNs(o));
+        std::vector<SinkRecorder::Loss> const lacking = run.recorder.lostCycles();
+        auto const recordingLacks = [&](std::int64_t ns) {
+            return std::any_of(lacking.begin(), lacking.end(), [&](SinkRecorder::Loss const& l) {
+                return run.recorder.renderedNs(l.after) - 30 * kMs < ns
+                       && ns < run.recorder.renderedNs(l.before) + 30 * kMs;
+            });
+        };
+        QString lost;
+        int checked = 0;
+        for (TickwrenAudio::RenderedBeat const& b : run.track->takeHistory()) {
+            if (b.heardNs < from || b.heardNs > stoppedAt)
+                continue;
+            ++checked;
+            bool const found = std::any_of(heard.begin(), heard.end(), [&](std::int64_t ns) {
+                return b.heardNs - 15 * kMs <= ns && ns <= b.heardNs + longest + 30 * kMs;
+            });
+            if (b.sound != 0 || (!found && !recordingLacks(b.heardNs)))
+                lost += QString("beat %1, due %2 ms after the first stand-still%3; ")
+                            .arg(b.index)
+                            .arg(double(b.heardNs - from) / 1e6, 0, 'f', 1)
+                            .arg(b.sound != 0 ? ", stepped unheard" : ", not heard");
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost));
+        QVERIFY(checked >= 30);
     }
 
     // Notes asked for in time just after the mix moved on for a short stall
