@@ -679,14 +679,9 @@ public:
     std::vector<Loss> lostCycles() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_bNative || m_lPieces.size() < 2)
+        if (!m_bNative)
             return {};
-        std::map<std::int64_t, int> lengths;
-        for (std::size_t i = 1; i < m_lPieces.size(); ++i)
-            ++lengths[m_lPieces[i].endFrame - m_lPieces[i - 1].endFrame];
-        std::int64_t const cycle = std::max_element(lengths.begin(), lengths.end(), [](auto const& a, auto const& b) {
-                                       return a.second < b.second;
-                                   })->first;
+        std::int64_t const cycle = cycleLocked();
         if (cycle <= 0)
             return {};
         std::vector<Loss> losses = timelineOf(m_lPieces, cycle * 1000000000 / 48000 / 2).losses;
@@ -1023,9 +1018,34 @@ private:
     // test asks for many frames of one recording); under m_mutex.
     Timeline const& timeline() const
     {
-        if (m_timeline.startNs.size() != m_lPieces.size())
+        if (m_timeline.startNs.size() != m_lPieces.size()) {
             m_timeline = timelineOf(m_lPieces);
+            // Each piece on the clock as the stretches told to half a cycle
+            // part them: a cycle the recording lost, too short to count as
+            // a stretch it lacks, would otherwise put the pieces up to
+            // kSettleFrames after it by the soonest start of those before
+            // it, a cycle early (a lone beat 10 to 13 ms off its
+            // neighbours' line, seen on PipeWire).
+            std::int64_t const cycle = cycleLocked();
+            if (cycle > 0)
+                m_timeline.startNs = timelineOf(m_lPieces, cycle * 1000000000 / 48000 / 2).startNs;
+        }
         return m_timeline;
+    }
+
+    // The length of most of a native recording's pieces, a graph cycle
+    // (pw-record hands over what each cycle gives it); 0 before two came.
+    // Under m_mutex.
+    std::int64_t cycleLocked() const
+    {
+        if (m_lPieces.size() < 2)
+            return 0;
+        std::map<std::int64_t, int> lengths;
+        for (std::size_t i = 1; i < m_lPieces.size(); ++i)
+            ++lengths[m_lPieces[i].endFrame - m_lPieces[i - 1].endFrame];
+        return std::max_element(lengths.begin(), lengths.end(),
+                                [](auto const& a, auto const& b) { return a.second < b.second; })
+            ->first;
     }
 
     // The native recording's thread: reads pw-record's output until it ends,
