@@ -926,7 +926,7 @@ private slots:
     // silent, and every beat is heard, at its place or, where it was queued
     // when the server stood still, late by no more than the stand-still.
     // (Moved on at the first frame it could write over, a click due just
-    // after it was left out with the time lost, in about every second
+    // after it was left out with the time lost, at nearly every
     // stand-still.)
     void shortStandStillsLoseNoBeat()
     {
