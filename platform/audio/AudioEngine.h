@@ -166,8 +166,14 @@ private:
     static std::int64_t primeFrames();
     // A stream that has become ready is given its first silence: false when it failed.
     bool primeDevice(PulseOutput& output);
-    // The stream takes the beat over.
-    void startDevice(std::unique_ptr<ClockEstimator>& estimator);
+    // How far the mix has been rendered past the silent clock's line (a
+    // stream dropped a moment ago had been given it ahead of being heard):
+    // a new stream starts with that much more silence, so that the mix goes
+    // on on its line.
+    std::int64_t mixAheadOfSilentClock();
+    // The stream takes the beat over, `aheadFrames` of silence more than its
+    // first silence before the mix.
+    void startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames = 0);
     // The stream takes the beat (back) over, on its clock as it stands.
     void resumeDevice();
     // While a new stream settles: what it holds queued after a write, by its

@@ -34,7 +34,17 @@ bool AudioEngine::primeDevice(PulseOutput& output)
     return output.writeSilence(primeFrames());
 }
 
-void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
+std::int64_t AudioEngine::mixAheadOfSilentClock()
+{
+    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+    StreamClock const clock = m_mixer.clockLocked();
+    if (!clock.valid)
+        return 0;
+    double const due = std::ceil(clock.frameAt(nowNs() - m_iSilentBehindNs));
+    return std::max<std::int64_t>(0, m_mixer.renderedFramesLocked() - std::int64_t(due));
+}
+
+void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames)
 {
     {
         std::lock_guard<std::mutex> lock(m_formatMutex);
@@ -50,7 +60,7 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator)
         // the moments they are heard.
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         StreamClock const clock = m_mixer.clockLocked();
-        double const frameNow = double(m_mixer.renderedFramesLocked())
+        double const frameNow = double(m_mixer.renderedFramesLocked() - aheadFrames)
                                 + double(deviceDelayNs() - deviceBufferNs()) * PulseOutput::kRate / 1e9;
         estimator = clock.valid ? std::make_unique<ClockEstimator>(clock, now, frameNow)
                                 : std::make_unique<ClockEstimator>(PulseOutput::kRate, now, ++m_uStreams);
@@ -220,6 +230,12 @@ void AudioEngine::runOutput()
     std::int64_t idleSince = -1;
     std::int64_t turnAt = -1;
     int underflows = 0;
+    // Since when the stream has been fed while its server said it ran dry.
+    std::int64_t fedDryFrom = -1;
+    std::int64_t fedDryWritten = 0;
+    // The mix's line on the clock when the stream was last heard (or the
+    // silent clock's).
+    StreamClock heardLine;
     std::vector<float> scratch;
     std::int64_t const streamFrames = std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000;
     auto const dropOutput = [&] {
@@ -229,9 +245,11 @@ void AudioEngine::runOutput()
         stale = false;
         answeredAt = -1;
         primed = false;
+        fedDryFrom = -1;
     };
     auto const leaveDevice = [&] {
         onDevice = false;
+        fedDryFrom = -1;
         StreamClock const clock = [&] {
             std::lock_guard<std::mutex> lock(m_mixer.mutex());
             return m_mixer.clockLocked();
@@ -256,6 +274,8 @@ void AudioEngine::runOutput()
                 idleSince = -1;
             else if (idleSince < 0)
                 idleSince = now;
+            if (!onDevice || fedDryFrom < 0)
+                heardLine = m_mixer.clockLocked();
         }
         // Nothing sounds: the device is closed after a while; the silent
         // clock rests at once, unless a stream is on its way.
@@ -299,6 +319,39 @@ void AudioEngine::runOutput()
                 // up for longer than the buffer (an overloaded machine), or
                 // the server itself was.
                 qCDebug(lcAudio) << "The sound server ran out of sound" << underflows << "times on this stream";
+            }
+            // Fed, a stream that ran out plays again within a graph cycle or
+            // two. PipeWire's service can lose its place in a stream (its own
+            // account of what it read falls behind when its main thread is
+            // starved, as when pipewire itself goes on after a long
+            // stand-still on a busy machine): the stream then runs dry for
+            // good, however it is fed, and nothing written to it is heard
+            // again. One that has taken a while of sound since it said it ran
+            // dry, and has not said it plays again, is left: a new stream
+            // takes the beat on, on its grid. (One that takes nothing has
+            // stalled, which the silent clock carries.)
+            std::int64_t const dryAt = output->dryAtNs();
+            if (dryAt < 0) {
+                if (fedDryFrom >= 0)
+                    qCDebug(lcAudio) << "The sound server plays the stream again" << (nowNs() - fedDryFrom) / kMs
+                                     << "ms after it was fed";
+                fedDryFrom = -1;
+            } else if (fedDryFrom < 0) {
+                fedDryFrom = nowNs();
+                fedDryWritten = output->writtenFrames();
+            } else if (nowNs() - fedDryFrom >= kFedDryNs
+                       && output->writtenFrames() - fedDryWritten >= kFedDryNs / 2 * PulseOutput::kRate / 1000000000) {
+                qCWarning(lcAudio) << "The sound server lost its place in the stream: it has run dry for"
+                                   << (nowNs() - fedDryFrom) / kMs << "ms though fed - a new stream takes over";
+                // What the server asked for meanwhile told nothing of its
+                // time: the beat goes on on the line it had when last heard.
+                {
+                    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+                    m_mixer.setClockLocked(heardLine);
+                }
+                leaveDevice();
+                dropOutput();
+                continue;
             }
             if (m_bQuit.load())
                 break;
@@ -438,12 +491,16 @@ void AudioEngine::runOutput()
             // The server has begun to play the silence: the stream takes the
             // beat over, its silence made up to what is heard before the mix.
             std::int64_t const played = output->roomFrames() - (streamFrames - primeFrames());
-            if (!output->writeSilence(std::min(played, primeFrames()))) {
+            std::int64_t const ahead = mixAheadOfSilentClock();
+            if (ahead > 0)
+                qCDebug(lcAudio) << "The new stream starts" << ahead * 1000 / PulseOutput::kRate
+                                 << "ms later: the mix had been rendered that far ahead of its line";
+            if (!output->writeSilence(std::min(played, primeFrames()) + ahead)) {
                 noteDeviceFailure(output->error());
                 dropOutput();
                 continue;
             }
-            startDevice(estimator);
+            startDevice(estimator, ahead);
             estimator->setHolding(!output->keepsStalledTime());
             onDevice = true;
             underflows = 0;

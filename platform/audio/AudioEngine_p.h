@@ -50,6 +50,11 @@ constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
 // long latency of its own takes the stream's sound in pieces of nearly the
 // whole buffer, and asks that seldom.
 constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
+// A stream its server says has run dry though the engine has fed it for this
+// long, the server taking at least half as much sound meanwhile, has lost
+// its place there (AudioEngine::runOutput): fed, one plays again within a
+// graph cycle or two.
+constexpr std::int64_t kFedDryNs = 400 * kMs;
 // The longest the engine waits on the server at once while the stream takes
 // sound (the server asks far more often).
 constexpr std::int64_t kLongestWaitNs = 100 * kMs;

@@ -88,7 +88,16 @@ bool PulseOutput::openStream()
     attr.minreq = std::uint32_t(kRequestBlocks * kBlockBytes);
     attr.fragsize = std::uint32_t(-1);
     pa_stream_set_underflow_callback(
-        m_pStream, [](pa_stream*, void* self) { ++static_cast<PulseOutput*>(self)->m_nUnderflows; }, this);
+        m_pStream,
+        [](pa_stream*, void* self) {
+            auto* const out = static_cast<PulseOutput*>(self);
+            ++out->m_nUnderflows;
+            out->m_iDryAtNs = AudioMixer::nowNs();
+        },
+        this);
+    pa_stream_set_started_callback(
+        m_pStream,
+        [](pa_stream*, void* self) { static_cast<PulseOutput*>(self)->m_iStartedAtNs = AudioMixer::nowNs(); }, this);
     pa_stream_set_moved_callback(
         m_pStream, [](pa_stream*, void* self) { static_cast<PulseOutput*>(self)->m_iMovedAtNs = AudioMixer::nowNs(); },
         this);
@@ -281,6 +290,7 @@ bool PulseOutput::write(std::int16_t const* interleaved, int frames)
         fail("the write was refused");
         return false;
     }
+    m_iWrittenFrames += frames;
     return true;
 }
 

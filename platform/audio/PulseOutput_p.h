@@ -115,8 +115,16 @@ public:
     // loses a graph cycle now and then on a loaded machine: the engine keeps
     // such a stream on its clock itself (ServerPace). Known once answered.
     bool keepsStalledTime() const { return m_bKeepsStalledTime; }
+    // The frames written to the stream so far (not those written over).
+    std::int64_t writtenFrames() const { return m_iWrittenFrames; }
     // How often the server ran out of sound on this stream so far.
     int underflows() const { return m_nUnderflows; }
+    // Since when (steady clock) the server has said the stream ran out of
+    // sound without saying since that it plays again; -1: it plays, or the
+    // server does not say: only PipeWire's service says a stream plays
+    // again after each time it ran out (PulseAudio says so once, at its
+    // first sound).
+    std::int64_t dryAtNs() const { return m_bKeepsStalledTime || m_iStartedAtNs >= m_iDryAtNs ? -1 : m_iDryAtNs; }
     // When the server last moved the stream to another output (steady
     // clock); -1: never.
     std::int64_t movedAtNs() const { return m_iMovedAtNs; }
@@ -156,6 +164,9 @@ private:
     std::mutex m_loopMutex; // keeps the loop alive while interrupt() wakes it
     QString m_sError;
     int m_nUnderflows = 0;
+    std::int64_t m_iWrittenFrames = 0;
+    std::int64_t m_iDryAtNs = -1;
+    std::int64_t m_iStartedAtNs = -1;
     std::int64_t m_iMovedAtNs = -1;
     std::int64_t m_iLastReadIndex = -1;
     std::int64_t m_iReadStep = 0;

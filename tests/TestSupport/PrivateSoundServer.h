@@ -36,7 +36,9 @@
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 
 enum class SoundServerKind { PulseAudio, PipeWire };
 
@@ -133,6 +135,25 @@ public:
     // PulseAudio the same as pause() and resume().
     void pauseRenderer() { signal(m_kind == SoundServerKind::PipeWire ? m_graph.get() : m_server.get(), SIGSTOP); }
     void resumeRenderer() { signal(m_kind == SoundServerKind::PipeWire ? m_graph.get() : m_server.get(), SIGCONT); }
+
+    // The main thread of the server the program talks to held up for `ms`
+    // while its other threads run on (ptrace): as a busy machine may starve
+    // a thread that is not real-time, while pipewire-pulse's thread that
+    // serves PipeWire's graph (real-time) goes on taking sound. False where
+    // the test may not trace the server (then nothing was held).
+    bool holdMainThread(int ms)
+    {
+        pid_t const pid = pid_t(processId());
+        if (pid <= 0 || ::ptrace(PTRACE_SEIZE, pid, nullptr, nullptr) < 0)
+            return false;
+        int status = 0;
+        bool const held =
+            ::ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) == 0 && ::waitpid(pid, &status, __WALL) == pid;
+        if (held)
+            QThread::msleep(std::uint32_t(ms));
+        ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+        return held;
+    }
 
     // Runs pactl against this server, as a desktop does when an output is
     // plugged in or chosen; its output in `output`. False when it fails.

@@ -49,7 +49,13 @@ public:
     TickwrenAudio::BeatChoice beat(std::int64_t) override { return TickwrenAudio::BeatChoice{0, 0}; }
 };
 
+// What stood still in a stall: the server the program talks to, the process
+// that renders the sinks (PipeWire), or the former's main thread alone.
+enum class StoodStill { Server, Renderer, ServerMainThread };
+
 } // namespace
+
+Q_DECLARE_METATYPE(StoodStill)
 
 class TestAudioStream : public QObject
 {
@@ -757,41 +763,67 @@ private slots:
     // within two blocks, on the grid it had before: every beat heard from
     // then on is in the recording, where the first beat's place puts it. On
     // PipeWire the process that renders the sinks (pipewire) may stall
-    // while the one the program talks to (pipewire-pulse) still answers.
+    // while the one the program talks to (pipewire-pulse) still answers; or
+    // pipewire-pulse's main thread alone may be held up while its thread
+    // that serves the graph takes sound on, as on a busy machine: its
+    // account of the stream then falls behind what it really took, and the
+    // stream runs dry for good however it is fed (silent from then on,
+    // before the engine left such a stream for a new one).
     void soundBackOnTheGridAfterAStall_data()
     {
         QTest::addColumn<int>("stopMs");
-        QTest::addColumn<bool>("renderer");
-        QTest::newRow("0.3 s") << 300 << false;
-        QTest::newRow("3 s") << 3000 << false;
-        if (m_server.kind() == SoundServerKind::PipeWire)
-            QTest::newRow("pipewire itself 3 s") << 3000 << true;
+        QTest::addColumn<StoodStill>("what");
+        QTest::newRow("0.3 s") << 300 << StoodStill::Server;
+        QTest::newRow("3 s") << 3000 << StoodStill::Server;
+        if (m_server.kind() == SoundServerKind::PipeWire) {
+            QTest::newRow("pipewire itself 3 s") << 3000 << StoodStill::Renderer;
+            QTest::newRow("pipewire-pulse's main thread 3 s") << 3000 << StoodStill::ServerMainThread;
+        }
     }
     void soundBackOnTheGridAfterAStall()
     {
         QFETCH(int, stopMs);
-        QFETCH(bool, renderer);
+        QFETCH(StoodStill, what);
+        bool const renderer = what == StoodStill::Renderer;
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         if (renderer)
             QSKIP("Not yet held everywhere: after pipewire itself stood still, every beat from a second on is back "
                   "at its place to the frame on a machine with cores to spare, but with the test and the servers "
-                  "held to two cores the sound after it lay cycles off or was not found, and the cases run after it "
-                  "failed alike.");
+                  "held to two cores pipewire-pulse's own account of the stream fell behind what it took, and the "
+                  "sound after it lay whole cycles off.");
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
-        if (renderer)
-            m_server.pauseRenderer();
-        else
-            m_server.pause();
-        QThread::msleep(std::uint32_t(stopMs)); // the stall itself
-        if (renderer)
-            m_server.resumeRenderer();
-        else
-            m_server.resume();
+        if (what == StoodStill::ServerMainThread) {
+            if (!m_server.holdMainThread(stopMs))
+                QSKIP("this test may not trace the server's process (ptrace), and cannot hold its main thread up");
+        } else {
+            if (renderer)
+                m_server.pauseRenderer();
+            else
+                m_server.pause();
+            QThread::msleep(std::uint32_t(stopMs)); // the stall itself
+            if (renderer)
+                m_server.resumeRenderer();
+            else
+                m_server.resume();
+        }
         std::int64_t const resumed = AudioEngine::nowNs();
+        // Two blocks, and a little for a thread woken late. After pipewire
+        // itself stood still, its graph catches up at once on part of the
+        // time it lost, and the rest is told over a steady stretch of its
+        // requests (0.3 s) and made up where nothing sounds, past what is
+        // queued (a quarter of a second): within a second.
+        // Where the server lost its place in the stream, the engine tells so
+        // once it has fed the stream a while, and a new stream takes over.
+        std::int64_t const back = resumed
+                                  + (what == StoodStill::ServerMainThread ? 2000
+                                     : renderer                           ? 1000
+                                     : pipeWire                           ? 250
+                                                                          : 50)
+                                        * kMs;
         // Beats the mix moved on past when the server lost time count as
         // rendered too.
-        QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= (resumed - run.first) / run.interval + 12, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= (back - run.first) / run.interval + 10, 20000);
         run.track->stop();
         std::int64_t const stoppedAt = AudioEngine::nowNs();
         std::int64_t const recordedAt = qint64(run.recorder.left().size());
@@ -856,12 +888,6 @@ private slots:
         auto const foundAt = [&](std::int64_t frame) {
             return SinkRecorder::heardAt(onsets, onsetNs, frame, near, moves) >= 0;
         };
-        // Two blocks, and a little for a thread woken late. After pipewire
-        // itself stood still, its graph catches up at once on part of the
-        // time it lost, and the rest is told over a steady stretch of its
-        // requests (0.3 s) and made up where nothing sounds, past what is
-        // queued (a quarter of a second): within a second.
-        std::int64_t const back = resumed + (renderer ? 1000 : pipeWire ? 250 : 50) * kMs;
         auto const judged = [&](TickwrenAudio::RenderedBeat const& b, std::int64_t offset) {
             return b.heardNs >= back && b.heardNs <= stoppedAt && !catchingUp(b.frame + offset);
         };
