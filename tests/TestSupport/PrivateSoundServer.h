@@ -34,6 +34,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -194,6 +195,33 @@ public:
                 c->kill();
                 c->waitForFinished(5000);
             }
+        droppedReports();
+    }
+
+    // How often pipewire-pulse has dropped a report of what its thread that
+    // serves the graph read, for its main thread (the queue between them
+    // full: the main thread starved, as on a busy machine when pipewire goes
+    // on after standing still and runs the cycles it owed back to back),
+    // since it was first started. Its account of where its streams are read
+    // then lies behind where they are, which no client can see: the sound
+    // is heard that many cycles off. Its other warnings and errors go to the
+    // test's output as they are read here. 0 on PulseAudio.
+    int droppedReports()
+    {
+        QFile log(serverLog());
+        if (m_kind != SoundServerKind::PipeWire || !log.open(QIODevice::ReadOnly) || !log.seek(m_iServerLogRead))
+            return m_nDroppedReports;
+        while (!log.atEnd()) {
+            QByteArray const line = log.readLine();
+            if (!line.endsWith('\n'))
+                break; // the rest of it is yet to come
+            m_iServerLogRead += line.size();
+            if (line.contains("queue full"))
+                ++m_nDroppedReports;
+            else
+                std::fputs(line.constData(), stderr);
+        }
+        return m_nDroppedReports;
     }
 
 private:
@@ -249,6 +277,15 @@ private:
             child = std::make_unique<Child>();
             child->setProcessEnvironment(env);
             child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            if (program == QLatin1String("pipewire-pulse")) {
+                // Its warnings too, into a file that droppedReports() reads.
+                QProcessEnvironment warnings = env;
+                warnings.insert(QStringLiteral("PIPEWIRE_DEBUG"), QStringLiteral("2"));
+                child->setProcessEnvironment(warnings);
+                child->setProcessChannelMode(QProcess::SeparateChannels);
+                child->setStandardOutputFile(QProcess::nullDevice());
+                child->setStandardErrorFile(serverLog(), QIODevice::Append);
+            }
             child->start(program, QStringList());
             return child->waitForStarted(5000);
         };
@@ -367,8 +404,12 @@ private:
                                                    : m_dir.filePath(QStringLiteral("native"));
     }
 
+    QString serverLog() const { return m_dir.filePath(QStringLiteral("pipewire-pulse.log")); }
+
     SoundServerKind m_kind;
     QTemporaryDir m_dir;
+    qint64 m_iServerLogRead = 0;
+    int m_nDroppedReports = 0;
     PrivateBus m_bus;
     std::unique_ptr<Child> m_graph;   // pipewire
     std::unique_ptr<Child> m_session; // wireplumber

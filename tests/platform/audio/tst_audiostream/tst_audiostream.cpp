@@ -786,11 +786,7 @@ private slots:
         QFETCH(StoodStill, what);
         bool const renderer = what == StoodStill::Renderer;
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
-        if (renderer)
-            QSKIP("Not yet held everywhere: after pipewire itself stood still, every beat from a second on is back "
-                  "at its place to the frame on a machine with cores to spare, but with the test and the servers "
-                  "held to two cores pipewire-pulse's own account of the stream fell behind what it took, and the "
-                  "sound after it lay whole cycles off.");
+        int const droppedBefore = m_server.droppedReports();
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
         if (what == StoodStill::ServerMainThread) {
@@ -830,6 +826,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(run.recorder.left().size()) > recordedAt + 24000, 10000);
         run.recorder.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
+        // As pipewire goes on, its graph runs the cycles it owed back to back;
+        // where pipewire-pulse's main thread falls behind them (two cores),
+        // its account of the stream lies cycles behind what it read, and the
+        // sound that many cycles off, which the engine cannot see. (Where it
+        // lies behind by more than the stream holds, the stream runs dry for
+        // good, and the engine leaves it: the last row.)
+        if (renderer && m_server.droppedReports() > droppedBefore)
+            QSKIP(qPrintable(QStringLiteral("pipewire-pulse dropped %1 reports of what it read meanwhile (its main "
+                                            "thread starved): its account of the stream lies that many cycles behind")
+                                 .arg(m_server.droppedReports() - droppedBefore)));
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
         // On PipeWire the recording's frames are put on the wall clock's
