@@ -646,7 +646,12 @@ private slots:
             ::kill(pid_t(player.processId()), SIGCONT);
         }
         QTest::qWait(2000);
-        std::int64_t const quitAt = AudioEngine::nowNs();
+        // The beats heard by now are judged. The player plays on for as long
+        // as it may take to tell a step of its server's (a cycle its graph
+        // left the stream out of) and move its mix on for it, so that a beat
+        // heard late just before it quit can be told from one off its grid.
+        std::int64_t const judgedUntil = AudioEngine::nowNs();
+        QTest::qWait(int(SinkRecorder::kLateBeforeAMoveNs / 1000000));
         player.write("quit\n");
         QVERIFY(player.waitForFinished(30000));
         readOut();
@@ -701,7 +706,7 @@ private slots:
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
             // A beat the engine sounded is heard whole, at its place (but
             // those still in the stream when the program quit).
-            if (b.sound == 0 && b.heardNs < quitAt && !heard.lostByTheRecording(b.frame + offset, nearFrames))
+            if (b.sound == 0 && b.heardNs < judgedUntil && !heard.lostByTheRecording(b.frame + offset, nearFrames))
                 QVERIFY2(foundAt(b.frame + offset),
                          qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
                                             "%3 ms after the program continued; the nearest click %4 frames "
