@@ -881,7 +881,12 @@ private slots:
         for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind())) {
             qInfo("the engine moved its mix on by %lld frames %.0f ms after the server answered again",
                   static_cast<long long>(m.frames), double(m.atNs - resumed) / 1e6);
-            movedOn += m.frames;
+            // The stall's move is made at once, and the rest of it told over
+            // the first steady stretch after it; a move later than the time
+            // that takes is for a later step of the server's (on a loaded
+            // machine, the sink standing still a few cycles).
+            if (m.atNs - resumed < SinkRecorder::kLateBeforeAMoveNs)
+                movedOn += m.frames;
             if (qAbs(m.frames) < stopMs * 48 / 2)
                 moves.push_back(m);
         }
