@@ -143,7 +143,10 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
     setDeviceTimingLocked();
     if (settled)
-        qCDebug(lcAudio) << "The sound is heard" << delay / kMs << "ms after it is written";
+        qCDebug(lcAudio).noquote() << "The sound is heard" << delay / kMs << "ms after it is written"
+                                   << (quantum > 0
+                                           ? QStringLiteral("(a graph quantum of %1 frames included)").arg(quantum)
+                                           : QString());
 }
 
 bool AudioEngine::silentByEnvironment()
