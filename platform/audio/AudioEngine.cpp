@@ -104,12 +104,26 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         return;
     bool const settled = nowNs() >= m_iDelayMeasuredUntilNs;
     std::int64_t quantum = 0;
+    std::int64_t frames = 0;
     if (!settled) {
         std::int64_t const queued = output.queuedFrames();
         if (queued <= 0)
             return;
-        m_iDelayFramesSum += queued;
-        ++m_nDelaySamples;
+        // The stream's clock stands where the frames given would with its
+        // buffer full (ClockEstimator follows the highest of them), and a
+        // fill leaves up to a block of room (PipeWire's service asks for
+        // whole graph quanta, which blocks do not divide): the last frame
+        // written lies that much below the clock, and the frame on the clock
+        // is heard that much later than the server says of the last one.
+        frames = queued + output.roomFrames();
+        // Until the server's timing has shown the stream being read (two of
+        // its reports apart), what it says rests on a report from before the
+        // stream played, up to 10 ms off (more on a loaded machine): the mean
+        // is taken from then on.
+        if (output.readStepFrames() > 0) {
+            m_iDelayFramesSum += frames;
+            ++m_nDelaySamples;
+        }
 
         // The first report places the stream's first sounds; the mean of
         // the first second refines it (the server's timing of a stream is
@@ -130,13 +144,14 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         m_pace.setStep(quantum);
         if (m_nDelaySamples < 10)
             return;
+        frames = m_iDelayFramesSum / m_nDelaySamples;
     }
     // PipeWire's service tells a stream's delay from the start of its
     // graph's cycle, with the quantum that cycle plays already read: each
-    // sound is heard a quantum later than it says (measured: 13 ms with a
-    // quantum of 512 frames, 22 ms with 1024), and the lamps would light
-    // that much early.
-    std::int64_t const delay = (m_iDelayFramesSum / m_nDelaySamples + quantum) * 1000000000 / PulseOutput::kRate;
+    // sound is heard about a quantum later than it says (measured against a
+    // recording from the graph: 10.3 ms with a quantum of 512 frames, which
+    // lasts 10.7 ms), and the lamps would light that much early.
+    std::int64_t const delay = (frames + quantum) * 1000000000 / PulseOutput::kRate;
     s_deviceDelayNs = delay;
     if (settled)
         s_bDelayMeasured = true;
