@@ -67,6 +67,8 @@ class TestAudioStream : public QObject
     RealtimeWatch m_watch;
     QString m_note;
     QString m_click;
+    // pipewire-pulse's dropped reports seen by the case before.
+    int m_nDroppedSeen = 0;
 
     // A track of clicks at `intervalNs` on the private server, with the
     // engine's record of every beat, and the recording of the sink.
@@ -107,6 +109,17 @@ class TestAudioStream : public QObject
 private slots:
     void init()
     {
+        // Where pipewire-pulse dropped reports of what it read in a case
+        // before (its main thread starved), its account of the engine's
+        // stream lies that many cycles behind for as long as the stream
+        // lasts, and the stream is heard that far off the engine's line,
+        // which the engine cannot see: a case taking its grid from that
+        // stream would find a new one off it. The server is started afresh.
+        if (m_server.running() && m_server.droppedReports() > m_nDroppedSeen) {
+            m_server.kill();
+            QVERIFY(m_server.start());
+        }
+        m_nDroppedSeen = m_server.droppedReports();
         m_watch.reset();
         EngineMoves::startRecording();
     }
