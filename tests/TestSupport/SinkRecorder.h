@@ -565,17 +565,38 @@ public:
         return false;
     }
 
+    // A stretch of the steady clock, [fromNs, toNs).
+    struct Stretch
+    {
+        std::int64_t fromNs = 0;
+        std::int64_t toNs = 0;
+    };
+    // How long after a click heard at `heardNs` the player may make the move
+    // it was late for: kLateBeforeAMoveNs of the time it ran, the stretches
+    // in which it did not (`stoodStill`, in order: the program stopped) not
+    // counted, since it can tell nothing meanwhile.
+    static std::int64_t lateBeforeAMoveNs(std::int64_t heardNs, std::vector<Stretch> const& stoodStill)
+    {
+        std::int64_t until = heardNs + kLateBeforeAMoveNs;
+        for (Stretch const& s : stoodStill)
+            if (s.fromNs < until && s.toNs > heardNs)
+                until += s.toNs - std::max(s.fromNs, heardNs);
+        return until - heardNs;
+    }
+
     // The first of `onsets` within `near` frames of `due`, or else one off
     // it until the player moved its mix on (offUntilMovedOn(); `onsetNs`
-    // when each was heard); -1 where none is.
+    // when each was heard, `stoodStill` when the player did not run);
+    // -1 where none is.
     static std::int64_t heardAt(std::vector<std::int64_t> const& onsets, std::vector<std::int64_t> const& onsetNs,
-                                std::int64_t due, std::int64_t near, std::vector<Move> const& moves)
+                                std::int64_t due, std::int64_t near, std::vector<Move> const& moves,
+                                std::vector<Stretch> const& stoodStill = {})
     {
         for (std::int64_t o : onsets)
             if (std::abs(o - due) <= near)
                 return o;
         for (std::size_t i = 0; i < onsets.size() && i < onsetNs.size(); ++i)
-            if (offUntilMovedOn(onsets[i] - due, onsetNs[i], moves, near))
+            if (offUntilMovedOn(onsets[i] - due, onsetNs[i], moves, near, lateBeforeAMoveNs(onsetNs[i], stoodStill)))
                 return onsets[i];
         return -1;
     }

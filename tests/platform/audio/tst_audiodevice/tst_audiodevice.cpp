@@ -603,20 +603,25 @@ private slots:
     // beats due meanwhile are counted and stepped, and the sound goes on at
     // once, on the series' own grid, with the next beat due whose place the
     // server has not played yet, and every beat sounded is in the recording
-    // at its place (none cut short).
+    // at its place (none cut short). Where the sink was held up before, the
+    // beats queued then are heard late until the engine moves its mix on,
+    // which it cannot do while it is stopped.
     // The window shows the current beat at once, never one that has been
     // followed by another already heard.
     void programStoppedAndContinued_data()
     {
         QTest::addColumn<int>("stopMs");
         QTest::addColumn<int>("stops");
-        QTest::newRow("half a second, three times") << 500 << 3;
-        QTest::newRow("two and a half seconds") << 2500 << 1;
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("half a second, three times") << 500 << 3 << 0;
+        QTest::newRow("two and a half seconds") << 2500 << 1 << 0;
+        QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25;
     }
     void programStoppedAndContinued()
     {
         QFETCH(int, stopMs);
         QFETCH(int, stops);
+        QFETCH(int, heldMs);
         if (!m_server.running())
             QVERIFY(m_server.start());
         // A stream of the test's own keeps the sink at a short latency, as a
@@ -637,12 +642,32 @@ private slots:
         QByteArray out;
         auto const readOut = [&] { out += player.readAllStandardOutput(); };
         QTRY_VERIFY_WITH_TIMEOUT((readOut(), out.contains("ready\n")), 20000);
+        // What renders the sink held up for a moment (on PipeWire the graph,
+        // which then leaves the stream out of a cycle or two): the beats are
+        // heard that much late until the player moves its mix on, the first
+        // ones here, and those just before a stop until after it.
+        auto const holdRenderer = [&] {
+            if (heldMs > 0) {
+                m_server.pauseRenderer();
+                QThread::msleep(std::uint32_t(heldMs));
+                m_server.resumeRenderer();
+            }
+        };
+        holdRenderer();
         std::vector<std::int64_t> continued;
+        // While the player is stopped it cannot move its mix on.
+        std::vector<SinkRecorder::Stretch> stoodStill;
         for (int i = 0; i < stops; ++i) {
             QTest::qWait(1500);
+            if (heldMs > 0) {
+                holdRenderer();
+                QTest::qWait(100);
+            }
+            std::int64_t const stoppedAt = AudioEngine::nowNs();
             ::kill(pid_t(player.processId()), SIGSTOP);
             QThread::msleep(std::uint32_t(stopMs));
             continued.push_back(AudioEngine::nowNs());
+            stoodStill.push_back({stoppedAt, continued.back()});
             ::kill(pid_t(player.processId()), SIGCONT);
         }
         QTest::qWait(2000);
@@ -692,12 +717,44 @@ private slots:
         QVERIFY2(heard.lossesTold, qPrintable(heard.found));
         std::vector<std::int64_t> const& onsets = heard.frames;
         QVERIFY(!onsets.empty());
-        std::int64_t const offset = onsets.front() - beats.front().frame;
         // At its place, or late until the player moved its mix on.
         auto const foundAt = [&](std::int64_t frame) {
-            return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves) >= 0;
+            return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, stoodStill) >= 0;
         };
         std::int64_t const nearFrames = interval * 48 / 1000000 / 4;
+        // Whether beat `b` is one judged (sounded by the engine, heard
+        // before the player was told to quit, where the recording kept it)
+        // with the recording's frames `offset` from the player's.
+        auto const judged = [&](Beat const& b, std::int64_t offset) {
+            return b.sound == 0 && b.heardNs < judgedUntil && !heard.lostByTheRecording(b.frame + offset, nearFrames);
+        };
+        // The recording's frames against the player's: of the lines a beat
+        // and the click heard nearest when the player says it was heard put
+        // them on, the one on which the most beats are found. Several beats
+        // in a row may be heard a cycle late (the first few, or those after
+        // a step of the server's while the player was stopped), until the
+        // player moved its mix on, so the line they share need not be the
+        // grid's.
+        std::int64_t offset = 0;
+        {
+            int most = -1;
+            for (Beat const& b : beats) {
+                std::size_t nearest = 0;
+                for (std::size_t j = 1; j < onsets.size(); ++j)
+                    if (qAbs(heard.heardNs[j] - b.heardNs) < qAbs(heard.heardNs[nearest] - b.heardNs))
+                        nearest = j;
+                if (b.sound != 0 || !heard.known[nearest] || qAbs(heard.heardNs[nearest] - b.heardNs) >= interval / 4)
+                    continue;
+                std::int64_t const line = onsets[nearest] - b.frame;
+                int const found = int(std::count_if(beats.begin(), beats.end(), [&](Beat const& other) {
+                    return judged(other, line) && foundAt(other.frame + line);
+                }));
+                if (found > most) {
+                    most = found;
+                    offset = line;
+                }
+            }
+        }
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
@@ -706,7 +763,7 @@ private slots:
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
             // A beat the engine sounded is heard whole, at its place (but
             // those still in the stream when the program quit).
-            if (b.sound == 0 && b.heardNs < judgedUntil && !heard.lostByTheRecording(b.frame + offset, nearFrames))
+            if (judged(b, offset))
                 QVERIFY2(foundAt(b.frame + offset),
                          qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
                                             "%3 ms after the program continued; the nearest click %4 frames "
