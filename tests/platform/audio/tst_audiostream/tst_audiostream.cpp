@@ -496,16 +496,40 @@ private slots:
                     }
             }
             QVERIFY(!afterGridMs[0].empty() && !afterGridMs[1].empty());
-            // The grid the old output held: where most of its beats before
-            // the move lay. Its last beat alone may lie a cycle off it (10.6
-            // ms early in one run, with every beat before it on one line and
-            // every beat on the new output within 3.4 ms of that line).
-            std::vector<double> oldOffMs;
+            // After it, as anywhere else: late by cycles the graph left the
+            // stream out of, until the engine made them up.
+            auto const lateUntilMovedOn = [&](std::int64_t due, double offMs) {
+                return SinkRecorder::offUntilMovedOn(std::llround(offMs * 48.0), due, moves, 5 * 48);
+            };
+            // The grid the old output held: of the lines its beats before the
+            // move lie on, the one the most of them keep, a beat late until
+            // the engine moved its mix on counted as keeping it (in one run
+            // every beat but the last lay a cycle late, and the new output on
+            // the last one's line); among equals, the one the most lie on.
+            // Its last beat alone may lie a cycle early of it (10.6 ms in one
+            // run, with every beat before it on one line and every beat on
+            // the new output within 3.4 ms of that line).
+            std::vector<std::pair<std::int64_t, double>> old;
             for (auto const& [due, ms] : afterGridMs[0])
                 if (due < movedAt)
-                    oldOffMs.push_back(ms);
-            QVERIFY(!oldOffMs.empty());
-            double const before = medianOf(oldOffMs);
+                    old.emplace_back(due, ms);
+            QVERIFY(!old.empty());
+            double before = 0.0;
+            {
+                std::pair<int, int> most{-1, -1};
+                for (auto const& candidate : old) {
+                    std::pair<int, int> kept{0, 0};
+                    for (auto const& [due, ms] : old) {
+                        bool const on = qAbs(ms - candidate.second) <= 5.0;
+                        kept.first += on || lateUntilMovedOn(due, ms - candidate.second);
+                        kept.second += on;
+                    }
+                    if (kept > most) {
+                        most = kept;
+                        before = candidate.second;
+                    }
+                }
+            }
             std::int64_t const settled = movedAt + 2500 * kMs;
             // Before then, the new output's cycles may run up to a whole
             // cycle of it (21 ms) away; a beat further off than 15 ms must
@@ -523,11 +547,9 @@ private slots:
             for (int r = 0; r < 2; ++r)
                 for (auto const& [due, ms] : afterGridMs[r])
                     told += QString(" %1:%2@%3").arg(r).arg(ms, 0, 'f', 1).arg((due - movedAt) / 1e9, 0, 'f', 2);
-            // After it, as anywhere else: late by cycles the graph left the
-            // stream out of, until the engine made them up.
-            auto const lateUntilMovedOn = [&](std::int64_t due, double offMs) {
-                return SinkRecorder::offUntilMovedOn(std::llround(offMs * 48.0), due, moves, 5 * 48);
-            };
+            told += "; the engine's moves, frames @ s after the move:";
+            for (SinkRecorder::Move const& m : moves)
+                told += QString(" %1@%2").arg(m.frames).arg((m.atNs - movedAt) / 1e9, 0, 'f', 2);
             for (auto const& [due, ms] : afterGridMs[1])
                 QVERIFY2(due >= settled ? qAbs(ms - before) <= 5.0 || lateUntilMovedOn(due, ms - before)
                                         : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0,
