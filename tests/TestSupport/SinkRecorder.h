@@ -697,6 +697,14 @@ public:
     // graph loses no part of one, and the pieces around a loss may come
     // late enough to make it look shorter (seen: 277 and 312 frames, where
     // the clicks after them lay a whole 512-frame cycle on).
+    // A native recording's graph cycle in frames (cycleLocked()); 0 for
+    // one through a sound server, or before two pieces came.
+    std::int64_t cycle() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bNative ? cycleLocked() : 0;
+    }
+
     std::vector<Loss> lostCycles() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);

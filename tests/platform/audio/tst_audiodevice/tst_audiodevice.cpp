@@ -142,6 +142,8 @@ class TestAudioDevice : public QObject
         std::vector<std::int64_t> heardNs;
         // Where the recording lacks frames.
         std::vector<SinkRecorder::Loss> losses;
+        // On PipeWire, the graph's cycle in frames (0: not known).
+        std::int64_t cycle = 0;
         // On PipeWire, the moves the player made of its mix for time its
         // server lost, which a click may be heard late by for a while before
         // each (its graph left the stream out of cycles, or its null sink
@@ -168,6 +170,7 @@ class TestAudioDevice : public QObject
         std::vector<SinkRecorder::Loss>& losses = clicks.losses;
         if (m_server.kind() == SoundServerKind::PipeWire) {
             losses = recorder.lostCycles();
+            clicks.cycle = recorder.cycle();
             clicks.moves = moves;
             clicks.lossesTold = true;
             clicks.found = QString("%1 s recorded").arg(double(left.size()) / 48000.0);
@@ -203,10 +206,22 @@ class TestAudioDevice : public QObject
     // it: which one, and how far apart; empty where every one does. A click
     // off by what the player moved its mix on by just after it
     // (SinkRecorder::offUntilMovedOn()) is not off the grid, and the next is
-    // judged from the click before it.
+    // judged from the click before it. Nor is one early by as much as every
+    // click before it on their line was late until such a move (the first
+    // few may be): the next are judged from it.
     static QString offTheGrid(SinkClicks const& clicks, std::int64_t interval, std::int64_t within)
     {
         std::ptrdiff_t before = -1;
+        // The first click known on the line `before` is on.
+        std::size_t lineFrom = 0;
+        // Whether every click known on that line was heard `off` frames late
+        // of its place until the player moved its mix on.
+        auto const lineLateBy = [&](std::int64_t off) {
+            for (std::size_t j = lineFrom; j <= std::size_t(before); ++j)
+                if (clicks.known[j] && !SinkRecorder::offUntilMovedOn(off, clicks.heardNs[j], clicks.moves, within))
+                    return false;
+            return true;
+        };
         for (std::size_t k = 0; k < clicks.frames.size(); ++k) {
             if (!clicks.known[k])
                 continue;
@@ -214,6 +229,12 @@ class TestAudioDevice : public QObject
                 std::int64_t const due = clicks.frames[std::size_t(before)] + (std::int64_t(k) - before) * interval;
                 if (qAbs(clicks.frames[k] - due) <= within) {
                     before = std::ptrdiff_t(k);
+                } else if (due - clicks.frames[k] > within && lineLateBy(due - clicks.frames[k])) {
+                    // The clicks before it were the late ones (the first
+                    // few, until the player moved its mix on): this one is
+                    // on the grid, and the next are judged from it.
+                    before = std::ptrdiff_t(k);
+                    lineFrom = k;
                 } else if (!SinkRecorder::offUntilMovedOn(clicks.frames[k] - due, clicks.heardNs[k], clicks.moves,
                                                           within)) {
                     return QString("click %1: %2 frames after click %3 (%4)")
@@ -224,6 +245,7 @@ class TestAudioDevice : public QObject
                 }
             } else {
                 before = std::ptrdiff_t(k);
+                lineFrom = k;
             }
         }
         return QString();
@@ -721,6 +743,29 @@ private slots:
         auto const foundAt = [&](std::int64_t frame) {
             return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, stoodStill) >= 0;
         };
+        // A beat heard late by whole cycles the sink lost, until the player
+        // moved its mix on: where the sink lost more before the move (while
+        // the player was stopped, say, or just after a step at its start),
+        // one move makes up both, so it may be larger than what the beat
+        // was heard late by, but not smaller. The beats after it are on the
+        // grid again, to the frame.
+        auto const lateUntilMovedOn = [&](Beat const& b, std::int64_t frame) {
+            if (heard.cycle <= 0)
+                return false;
+            std::int64_t moved = 0;
+            for (SinkRecorder::Move const& m : heard.moves)
+                if (m.frames > 0 && b.heardNs <= m.atNs + SinkRecorder::kMoveHeardWithinNs
+                    && m.atNs - b.heardNs < SinkRecorder::lateBeforeAMoveNs(b.heardNs, stoodStill))
+                    moved += m.frames;
+            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
+                std::int64_t const off = o - frame;
+                std::int64_t const cycles = (off + heard.cycle / 2) / heard.cycle;
+                return cycles > 0 && qAbs(off - cycles * heard.cycle) <= 3 && off <= moved + 3;
+            });
+        };
+        auto const found = [&](Beat const& b, std::int64_t offset) {
+            return foundAt(b.frame + offset) || lateUntilMovedOn(b, b.frame + offset);
+        };
         std::int64_t const nearFrames = interval * 48 / 1000000 / 4;
         // Whether beat `b` is one judged (sounded by the engine, heard
         // before the player was told to quit, where the recording kept it)
@@ -746,11 +791,11 @@ private slots:
                 if (b.sound != 0 || !heard.known[nearest] || qAbs(heard.heardNs[nearest] - b.heardNs) >= interval / 4)
                     continue;
                 std::int64_t const line = onsets[nearest] - b.frame;
-                int const found = int(std::count_if(beats.begin(), beats.end(), [&](Beat const& other) {
-                    return judged(other, line) && foundAt(other.frame + line);
+                int const count = int(std::count_if(beats.begin(), beats.end(), [&](Beat const& other) {
+                    return judged(other, line) && found(other, line);
                 }));
-                if (found > most) {
-                    most = found;
+                if (count > most) {
+                    most = count;
                     offset = line;
                 }
             }
@@ -764,7 +809,7 @@ private slots:
             // A beat the engine sounded is heard whole, at its place (but
             // those still in the stream when the program quit).
             if (judged(b, offset))
-                QVERIFY2(foundAt(b.frame + offset),
+                QVERIFY2(found(b, offset),
                          qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
                                             "%3 ms after the program continued; the nearest click %4 frames "
                                             "from its place; %5)")
