@@ -686,6 +686,14 @@ public:
         return m_bNative ? timeline().losses : std::vector<Loss>();
     }
 
+    // A native recording's graph cycle in frames (cycleLocked()); 0 for
+    // one through a sound server, or before two pieces came.
+    std::int64_t cycle() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bNative ? cycleLocked() : 0;
+    }
+
     // The stretches a native recording lacks, as clockLosses(), but told
     // down to half a graph cycle and each made whole cycles long: the graph
     // loses time a cycle at a time, whether it left the recording out of
@@ -697,14 +705,6 @@ public:
     // graph loses no part of one, and the pieces around a loss may come
     // late enough to make it look shorter (seen: 277 and 312 frames, where
     // the clicks after them lay a whole 512-frame cycle on).
-    // A native recording's graph cycle in frames (cycleLocked()); 0 for
-    // one through a sound server, or before two pieces came.
-    std::int64_t cycle() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_bNative ? cycleLocked() : 0;
-    }
-
     std::vector<Loss> lostCycles() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
