@@ -565,6 +565,30 @@ public:
         return false;
     }
 
+    // Whether a click heard at `heardNs`, `off` frames late of its place,
+    // lies late by whole graph cycles (`cycle` frames, to `near`) that the
+    // player's moves for lost time made within `lateBeforeNs` after it made
+    // up, together with cycles lost after it: where the sink lost more
+    // before the move, one move makes up both, so it may be larger than
+    // what the click was late by, but not smaller. Looser than
+    // offUntilMovedOn(); the clicks after the moves must be judged on the
+    // grid to the frame.
+    static bool lateByCyclesUntilMovedOn(std::int64_t off, std::int64_t heardNs, std::vector<Move> const& moves,
+                                         std::int64_t cycle, std::int64_t near,
+                                         std::int64_t lateBeforeNs = kLateBeforeAMoveNs)
+    {
+        if (cycle <= 0)
+            return false;
+        std::int64_t const cycles = (off + cycle / 2) / cycle;
+        if (cycles <= 0 || std::abs(off - cycles * cycle) > near)
+            return false;
+        std::int64_t moved = 0;
+        for (Move const& m : moves)
+            if (m.frames > 0 && heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < lateBeforeNs)
+                moved += m.frames;
+        return off <= moved + near;
+    }
+
     // A stretch of the steady clock, [fromNs, toNs).
     struct Stretch
     {

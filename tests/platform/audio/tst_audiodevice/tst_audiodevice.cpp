@@ -750,17 +750,10 @@ private slots:
         // was heard late by, but not smaller. The beats after it are on the
         // grid again, to the frame.
         auto const lateUntilMovedOn = [&](Beat const& b, std::int64_t frame) {
-            if (heard.cycle <= 0)
-                return false;
-            std::int64_t moved = 0;
-            for (SinkRecorder::Move const& m : heard.moves)
-                if (m.frames > 0 && b.heardNs <= m.atNs + SinkRecorder::kMoveHeardWithinNs
-                    && m.atNs - b.heardNs < SinkRecorder::lateBeforeAMoveNs(b.heardNs, stoodStill))
-                    moved += m.frames;
+            std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(b.heardNs, stoodStill);
             return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
-                std::int64_t const off = o - frame;
-                std::int64_t const cycles = (off + heard.cycle / 2) / heard.cycle;
-                return cycles > 0 && qAbs(off - cycles * heard.cycle) <= 3 && off <= moved + 3;
+                return SinkRecorder::lateByCyclesUntilMovedOn(o - frame, b.heardNs, heard.moves, heard.cycle, 3,
+                                                              lateBeforeNs);
             });
         };
         auto const found = [&](Beat const& b, std::int64_t offset) {

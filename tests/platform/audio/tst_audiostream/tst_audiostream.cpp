@@ -1230,6 +1230,38 @@ private slots:
         QCOMPARE(SinkRecorder::offUntilMovedOn(off, std::llround(heardAt * 1e9), moves, 3), excused);
     }
 
+    // Late by whole cycles up to what one move made up with more lost after
+    // the click (moves of 1024 frames at 10 s and of 512 at 13 s), within
+    // the time a move may take, not counting a stretch the player stood
+    // still (11 to 13 s); never early, by part of a cycle, or by more.
+    void lateByCyclesUntilMovedOn_data()
+    {
+        QTest::addColumn<double>("heardAt");
+        QTest::addColumn<std::int64_t>("off");
+        QTest::addColumn<bool>("excused");
+        QTest::newRow("a cycle late, made up with another") << 9.5 << std::int64_t(512) << true;
+        QTest::newRow("two cycles late, both made up") << 9.5 << std::int64_t(1024) << true;
+        QTest::newRow("three cycles late, two made up") << 9.5 << std::int64_t(1536) << false;
+        QTest::newRow("half a cycle late") << 9.5 << std::int64_t(256) << false;
+        QTest::newRow("three frames off a cycle") << 9.5 << std::int64_t(515) << true;
+        QTest::newRow("four frames off a cycle") << 9.5 << std::int64_t(516) << false;
+        QTest::newRow("a cycle early") << 9.5 << std::int64_t(-512) << false;
+        QTest::newRow("a cycle late, long before any") << 8.0 << std::int64_t(512) << false;
+        QTest::newRow("a cycle late, after the last move was heard") << 13.5 << std::int64_t(512) << false;
+        QTest::newRow("a cycle late, the move after a stand-still") << 10.8 << std::int64_t(512) << true;
+    }
+    void lateByCyclesUntilMovedOn()
+    {
+        QFETCH(double, heardAt);
+        QFETCH(std::int64_t, off);
+        QFETCH(bool, excused);
+        constexpr std::int64_t kS = 1000000000;
+        std::vector<SinkRecorder::Move> const moves = {{10 * kS, 1024}, {13 * kS, 512}};
+        std::int64_t const heardNs = std::llround(heardAt * 1e9);
+        std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(heardNs, {{11 * kS, 13 * kS}});
+        QCOMPARE(SinkRecorder::lateByCyclesUntilMovedOn(off, heardNs, moves, 512, 3, lateBeforeNs), excused);
+    }
+
     // A sound whose place lies where the recording lacks frames may be one
     // it lost, in the sink's count (each stretch lies after those lost
     // before it): 512 frames lost after recording frame 20000 and 1024
