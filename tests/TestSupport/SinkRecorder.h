@@ -596,13 +596,14 @@ public:
         std::int64_t toNs = 0;
     };
     // How long after a click heard at `heardNs` the player may make the move
-    // it was late for: kLateBeforeAMoveNs of the time it ran, the stretches
-    // in which it did not (`stoodStill`, in order: the program stopped) not
-    // counted, since it can tell nothing meanwhile.
-    static std::int64_t lateBeforeAMoveNs(std::int64_t heardNs, std::vector<Stretch> const& stoodStill)
+    // it was late for: kLateBeforeAMoveNs of the time it judged its server's
+    // pace, the stretches in which it could not (`notJudging`, in order: the
+    // program stopped, a new stream settling) not counted, since it can tell
+    // nothing meanwhile.
+    static std::int64_t lateBeforeAMoveNs(std::int64_t heardNs, std::vector<Stretch> const& notJudging)
     {
         std::int64_t until = heardNs + kLateBeforeAMoveNs;
-        for (Stretch const& s : stoodStill)
+        for (Stretch const& s : notJudging)
             if (s.fromNs < until && s.toNs > heardNs)
                 until += s.toNs - std::max(s.fromNs, heardNs);
         return until - heardNs;
@@ -610,17 +611,17 @@ public:
 
     // The first of `onsets` within `near` frames of `due`, or else one off
     // it until the player moved its mix on (offUntilMovedOn(); `onsetNs`
-    // when each was heard, `stoodStill` when the player did not run);
-    // -1 where none is.
+    // when each was heard, `notJudging` when the player could not judge its
+    // server's pace); -1 where none is.
     static std::int64_t heardAt(std::vector<std::int64_t> const& onsets, std::vector<std::int64_t> const& onsetNs,
                                 std::int64_t due, std::int64_t near, std::vector<Move> const& moves,
-                                std::vector<Stretch> const& stoodStill = {})
+                                std::vector<Stretch> const& notJudging = {})
     {
         for (std::int64_t o : onsets)
             if (std::abs(o - due) <= near)
                 return o;
         for (std::size_t i = 0; i < onsets.size() && i < onsetNs.size(); ++i)
-            if (offUntilMovedOn(onsets[i] - due, onsetNs[i], moves, near, lateBeforeAMoveNs(onsetNs[i], stoodStill)))
+            if (offUntilMovedOn(onsets[i] - due, onsetNs[i], moves, near, lateBeforeAMoveNs(onsetNs[i], notJudging)))
                 return onsets[i];
         return -1;
     }

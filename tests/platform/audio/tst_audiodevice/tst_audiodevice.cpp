@@ -9,6 +9,7 @@
 // stops answering must not hold up quitting.
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
+#include "platform/audio/ClockEstimator.h"
 
 #include "TestSupport/EngineMoves.h"
 #include "TestSupport/PrivateSoundServer.h"
@@ -376,13 +377,21 @@ private slots:
     {
         QTest::addColumn<int>("bpm");
         QTest::addColumn<int>("beats");
-        QTest::newRow("208 bpm") << 208 << 40;
-        QTest::newRow("38 bpm") << 38 << 12;
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("208 bpm") << 208 << 40 << 0;
+        QTest::newRow("38 bpm") << 38 << 12 << 0;
+        // The sink held up as the stream begins, before the first beat is
+        // heard (on PipeWire the graph, which then leaves the stream out of
+        // a cycle or two): the first beats are heard that much late until
+        // the engine, which judges its server's pace only once the stream
+        // has settled, moves its mix on.
+        QTest::newRow("208 bpm, the sink held up at the start") << 208 << 24 << 25;
     }
     void beatsOfASeriesFromAFreshStream()
     {
         QFETCH(int, bpm);
         QFETCH(int, beats);
+        QFETCH(int, heldMs);
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
@@ -395,6 +404,17 @@ private slots:
         engine.setForceSilent(false);
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
+        // Until the new stream has settled, the engine cannot tell a step of
+        // its server's from the stream filling up: a beat heard late for one
+        // meanwhile waits that much longer for the move.
+        std::int64_t const readyNs = AudioEngine::nowNs();
+        std::vector<SinkRecorder::Stretch> const settling{
+            {readyNs, readyNs + TickwrenAudio::ClockEstimator::kSettleNs}};
+        if (heldMs > 0) {
+            m_server.pauseRenderer();
+            QThread::msleep(std::uint32_t(heldMs));
+            m_server.resumeRenderer();
+        }
 
         std::int64_t const interval = std::int64_t(60000 / bpm) * 1000000;
         std::int64_t const intervalFrames = interval * 48 / 1000000;
@@ -457,12 +477,35 @@ private slots:
                     best = i;
             return best;
         };
-        auto const firstKnown = std::find(found.known.begin(), found.known.end(), true);
-        QVERIFY2(firstKnown != found.known.end(),
+        QVERIFY2(std::find(found.known.begin(), found.known.end(), true) != found.known.end(),
                  qPrintable(QString("no click in the recording (%1)").arg(found.found)));
-        std::size_t const first = std::size_t(firstKnown - found.known.begin());
-        QVERIFY2(first < placed.size(), qPrintable(found.found));
-        std::int64_t offset = onsets[first] - placed[first].startFrame;
+        // Queued before the server lost cycles, and heard late by them until
+        // the engine made them up.
+        auto const lateUntilMovedOn = [&](std::size_t i, std::int64_t at) {
+            return SinkRecorder::offUntilMovedOn(onsets[i] - at, found.heardNs[i], found.moves, 2,
+                                                 SinkRecorder::lateBeforeAMoveNs(found.heardNs[i], settling));
+        };
+        // The recording's frames against the engine's: of the lines a known
+        // click and a beat put them on, the one on which the most beats are
+        // heard. The first few may be heard a cycle late (the sink held up
+        // as the stream began), so the first click's line need not be the
+        // grid's.
+        std::int64_t offset = 0;
+        {
+            int most = 0;
+            for (std::size_t j = 0; j < onsets.size(); ++j) {
+                for (std::size_t k = 0; k < placed.size() && found.known[j]; ++k) {
+                    std::int64_t const line = onsets[j] - placed[k].startFrame;
+                    int const count = int(std::count_if(placed.begin(), placed.end(), [&](auto const& p) {
+                        std::int64_t const at = p.startFrame + line;
+                        std::size_t const i = nearest(at);
+                        return qAbs(onsets[i] - at) <= 2 || lateUntilMovedOn(i, at);
+                    }));
+                    if (count > most)
+                        most = count, offset = line;
+                }
+            }
+        }
         int missing = 0;
         int shifted = 0;
         for (int k = 0; k < beats; ++k) {
@@ -473,9 +516,7 @@ private slots:
             // (a click whose start the recording lacks may not be found at all).
             if (qAbs(o - at) <= 2 || found.lostByTheRecording(at, intervalFrames / 4))
                 continue;
-            // Queued before the server lost cycles, and heard late by them
-            // until the engine made them up.
-            if (SinkRecorder::offUntilMovedOn(o - at, found.heardNs[i], found.moves, 2)) {
+            if (lateUntilMovedOn(i, at)) {
                 qInfo("beat %d heard %lld frames off, until the engine moved its mix on", k,
                       static_cast<long long>(o - at));
                 continue;
