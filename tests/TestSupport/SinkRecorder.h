@@ -640,15 +640,24 @@ public:
     // in a stretch the recording lacks (`losses`), where a sound whose start
     // it lacks may not be found at all, or an onset whose place is not known
     // (`known`, of `onsets` in the sink's count) lies within `near` of it.
+    // `silentBefore`: how far before each stretch the recording may hold
+    // silence for what the player gave. PipeWire's graph, woken late, may
+    // leave a stream that came late to it (the player's, or the
+    // recording's) out of the cycle before the step, and goes on with its
+    // next frames (seen on a loaded two-core machine: a click's first 458
+    // frames zero, exactly to the end of the cycle before the step, its tail
+    // and every click after it on their frames, the player's stream taken
+    // on time), so the recording lacks that cycle's sound too.
     static bool lostByTheRecording(std::int64_t frame, std::vector<std::int64_t> const& onsets,
-                                   std::vector<bool> const& known, std::vector<Loss> const& losses, std::int64_t near)
+                                   std::vector<bool> const& known, std::vector<Loss> const& losses, std::int64_t near,
+                                   std::int64_t silentBefore = 0)
     {
         for (std::size_t i = 0; i < onsets.size() && i < known.size(); ++i)
             if (!known[i] && std::abs(onsets[i] - frame) < near)
                 return true;
         std::int64_t lostBefore = 0;
         for (Loss const& l : losses) {
-            if (frame - lostBefore > l.after && frame - lostBefore - l.frames < l.before)
+            if (frame - lostBefore > l.after - silentBefore && frame - lostBefore - l.frames < l.before)
                 return true;
             if (l.before <= frame - lostBefore)
                 lostBefore += l.frames;

@@ -160,7 +160,7 @@ class TestAudioDevice : public QObject
         // lost, which tells nothing of the program.
         bool lostByTheRecording(std::int64_t frame, std::int64_t near) const
         {
-            return SinkRecorder::lostByTheRecording(frame, frames, known, losses, near);
+            return SinkRecorder::lostByTheRecording(frame, frames, known, losses, near, cycle);
         }
     };
     // `moves`: those the player made (EngineMoves::made()).

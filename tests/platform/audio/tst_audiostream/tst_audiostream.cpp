@@ -1266,26 +1266,35 @@ private slots:
     // it lost, in the sink's count (each stretch lies after those lost
     // before it): 512 frames lost after recording frame 20000 and 1024
     // after 40000, and a click found at 70000 whose place is not known.
+    // With a graph cycle of 512 frames before each stretch that may have
+    // reached the recording silent, a sound placed in it may be lost too.
     void lostByTheRecordingInTheSinksCount_data()
     {
         QTest::addColumn<std::int64_t>("frame");
+        QTest::addColumn<std::int64_t>("silentBefore");
         QTest::addColumn<bool>("lost");
-        QTest::newRow("in the first stretch") << std::int64_t(20300) << true;
-        QTest::newRow("just before the first") << std::int64_t(19990) << false;
-        QTest::newRow("in the second, moved on by the first") << std::int64_t(40600) << true;
-        QTest::newRow("before the second in the sink's count") << std::int64_t(40400) << false;
-        QTest::newRow("just after the second") << std::int64_t(41600) << false;
-        QTest::newRow("near a click of unknown place") << std::int64_t(70400) << true;
-        QTest::newRow("far from it") << std::int64_t(72000) << false;
+        QTest::newRow("in the first stretch") << std::int64_t(20300) << std::int64_t(0) << true;
+        QTest::newRow("just before the first") << std::int64_t(19990) << std::int64_t(0) << false;
+        QTest::newRow("in the second, moved on by the first") << std::int64_t(40600) << std::int64_t(0) << true;
+        QTest::newRow("before the second in the sink's count") << std::int64_t(40400) << std::int64_t(0) << false;
+        QTest::newRow("just after the second") << std::int64_t(41600) << std::int64_t(0) << false;
+        QTest::newRow("near a click of unknown place") << std::int64_t(70400) << std::int64_t(0) << true;
+        QTest::newRow("far from it") << std::int64_t(72000) << std::int64_t(0) << false;
+        QTest::newRow("in the cycle before the first") << std::int64_t(19700) << std::int64_t(512) << true;
+        QTest::newRow("a cycle and more before the first") << std::int64_t(19400) << std::int64_t(512) << false;
+        QTest::newRow("in the cycle before the second, in the sink's count")
+            << std::int64_t(40400) << std::int64_t(512) << true;
+        QTest::newRow("before that cycle, in the sink's count") << std::int64_t(39900) << std::int64_t(512) << false;
     }
     void lostByTheRecordingInTheSinksCount()
     {
         QFETCH(std::int64_t, frame);
+        QFETCH(std::int64_t, silentBefore);
         QFETCH(bool, lost);
         std::vector<SinkRecorder::Loss> const losses = {{20000, 20001, 512}, {40000, 40001, 1024}};
         std::vector<std::int64_t> const onsets = {10000, 50000, 70000};
         std::vector<bool> const known = {true, true, false};
-        QCOMPARE(SinkRecorder::lostByTheRecording(frame, onsets, known, losses, 1000), lost);
+        QCOMPARE(SinkRecorder::lostByTheRecording(frame, onsets, known, losses, 1000, silentBefore), lost);
     }
 
     // A stretch where the left channel of a recording is exact silence and
