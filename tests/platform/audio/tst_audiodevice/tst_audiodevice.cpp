@@ -188,7 +188,16 @@ class TestAudioDevice : public QObject
             qInfo("the recording lacks %lld frames after its frame %lld", static_cast<long long>(l.frames),
                   static_cast<long long>(l.after));
         }
-        clicks.found += QString(", the recording lacking %1 frames; apart:").arg(lost);
+        clicks.found += QString(", the recording lacking %1 frames").arg(lost);
+        // For a failure's message: where the player moved its mix on, in
+        // seconds of the recording.
+        if (!moves.empty()) {
+            clicks.found += ", the player's mix moved on";
+            for (SinkRecorder::Move const& m : moves)
+                clicks.found +=
+                    QString(" %1 frames at %2 s").arg(m.frames).arg((m.atNs - recorder.renderedNs(0)) / 1e9, 0, 'f', 2);
+        }
+        clicks.found += "; apart:";
         std::vector<std::int64_t> const recorded = SinkRecorder::onsets(left);
         clicks.frames = SinkRecorder::sinkFrames(recorded, losses);
         for (std::int64_t f : recorded) {
