@@ -714,6 +714,7 @@ private slots:
         QByteArray out;
         auto const readOut = [&] { out += player.readAllStandardOutput(); };
         QTRY_VERIFY_WITH_TIMEOUT((readOut(), out.contains("ready\n")), 20000);
+        std::int64_t const readyNs = AudioEngine::nowNs();
         // What renders the sink held up for a moment (on PipeWire the graph,
         // which then leaves the stream out of a cycle or two): the beats are
         // heard that much late until the player moves its mix on, the first
@@ -727,8 +728,10 @@ private slots:
         };
         holdRenderer();
         std::vector<std::int64_t> continued;
-        // While the player is stopped it cannot move its mix on.
-        std::vector<SinkRecorder::Stretch> stoodStill;
+        // Until its stream has settled (it opened before the player said it
+        // was ready), and while it is stopped, the player cannot tell a step
+        // of its server's, nor move its mix on for it.
+        std::vector<SinkRecorder::Stretch> notJudging{{readyNs, readyNs + TickwrenAudio::ClockEstimator::kSettleNs}};
         for (int i = 0; i < stops; ++i) {
             QTest::qWait(1500);
             if (heldMs > 0) {
@@ -739,7 +742,7 @@ private slots:
             ::kill(pid_t(player.processId()), SIGSTOP);
             QThread::msleep(std::uint32_t(stopMs));
             continued.push_back(AudioEngine::nowNs());
-            stoodStill.push_back({stoppedAt, continued.back()});
+            notJudging.push_back({stoppedAt, continued.back()});
             ::kill(pid_t(player.processId()), SIGCONT);
         }
         QTest::qWait(2000);
@@ -791,7 +794,7 @@ private slots:
         QVERIFY(!onsets.empty());
         // At its place, or late until the player moved its mix on.
         auto const foundAt = [&](std::int64_t frame) {
-            return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, stoodStill) >= 0;
+            return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, notJudging) >= 0;
         };
         // A beat heard late by whole cycles the sink lost, until the player
         // moved its mix on: where the sink lost more before the move (while
@@ -800,7 +803,7 @@ private slots:
         // was heard late by, but not smaller. The beats after it are on the
         // grid again, to the frame.
         auto const lateUntilMovedOn = [&](Beat const& b, std::int64_t frame) {
-            std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(b.heardNs, stoodStill);
+            std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(b.heardNs, notJudging);
             return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
                 return SinkRecorder::lateByCyclesUntilMovedOn(o - frame, b.heardNs, heard.moves, heard.cycle, 3,
                                                               lateBeforeNs);
