@@ -26,6 +26,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -130,6 +131,36 @@ class TestAudioDevice : public QObject
     {
         return (m_server.kind() == SoundServerKind::PipeWire || recorder.startReference(m_server.address().toUtf8()))
                && recorder.start(m_server);
+    }
+
+    // On PipeWire, a second recording of the sink beside the first, by a
+    // client of the graph of its own. Each recording of the graph now and
+    // then loses a cycle of its own, or falls a cycle behind the clock with
+    // nothing lost, which its stamps cannot tell from a cycle the sink missed
+    // (seen about one row in a hundred held to two cores), and the other
+    // rarely does so at the same moment; a click the sink misplaced is
+    // misplaced in both. Nothing on PulseAudio, whose reference tells the
+    // recording's own losses.
+    bool startSecondRecording(SinkRecorder& second) const
+    {
+        return m_server.kind() != SoundServerKind::PipeWire || second.start(m_server);
+    }
+
+    // What `judge` finds wrong in the first recording, where it finds it in
+    // the second (startSecondRecording()) too; empty where either has every
+    // click at its place.
+    QString wrongInBoth(SinkRecorder const& first, SinkRecorder const& second,
+                        std::function<QString(SinkRecorder const&)> const& judge) const
+    {
+        QString const wrong = judge(first);
+        if (wrong.isEmpty() || m_server.kind() != SoundServerKind::PipeWire)
+            return wrong;
+        QString const wrongToo = judge(second);
+        if (wrongToo.isEmpty()) {
+            qInfo("the second recording has every click at its place, the first not: %s", qPrintable(wrong));
+            return QString();
+        }
+        return QString("%1; the second recording: %2").arg(wrong, wrongToo);
     }
 
     // The clicks of such a recording in frames of the time they were heard;
@@ -342,6 +373,8 @@ private slots:
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
+        SinkRecorder second;
+        QVERIFY(startSecondRecording(second));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
 
@@ -365,13 +398,17 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 5000);
         recorder.stop();
+        second.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
-        SinkClicks const found = clicksHeard(recorder, EngineMoves::made(m_server.kind()));
-        QVERIFY2(found.lossesTold, qPrintable(found.found));
-        QVERIFY2(int(found.frames.size()) == kClicks, qPrintable(found.found));
-        QString const off = offTheGrid(found, 13824, 2);
-        QVERIFY2(off.isEmpty(), qPrintable(off));
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
+        QString const wrong = wrongInBoth(recorder, second, [&](SinkRecorder const& recording) {
+            SinkClicks const found = clicksHeard(recording, moves);
+            if (!found.lossesTold || int(found.frames.size()) != kClicks)
+                return QString("%1 of %2 clicks found (%3)").arg(found.frames.size()).arg(kClicks).arg(found.found);
+            return offTheGrid(found, 13824, 2);
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A metronome's beats as one series, from a stream just opened (which
@@ -404,6 +441,8 @@ private slots:
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
+        SinkRecorder second;
+        QVERIFY(startSecondRecording(second));
         // Closes the stream and opens a new one, whose clock is still settling
         // when the beats begin (beats due before a stream takes sound are
         // kept by the silent clock, unheard).
@@ -449,6 +488,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        second.stop();
         // Taken before the case may be skipped, so that no later case finds
         // placements of its own.
         std::vector<TickwrenAudio::Placement> const placed = engine.mixer().takePlacements();
@@ -475,83 +515,91 @@ private slots:
         }
 
         // What reached the sink: each click where the engine put it, the
-        // recording's frames a constant away from the engine's.
-        SinkClicks const found = clicksHeard(recorder, EngineMoves::made(m_server.kind()));
-        QVERIFY2(found.lossesTold, qPrintable(found.found));
-        std::vector<std::int64_t> const& onsets = found.frames;
-        auto const nearest = [&](std::int64_t frame) {
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < onsets.size(); ++i)
-                if (qAbs(onsets[i] - frame) < qAbs(onsets[best] - frame))
-                    best = i;
-            return best;
-        };
-        QVERIFY2(std::find(found.known.begin(), found.known.end(), true) != found.known.end(),
-                 qPrintable(QString("no click in the recording (%1)").arg(found.found)));
-        // Queued before the server lost cycles, and heard late by them until
-        // the engine made them up.
-        auto const lateUntilMovedOn = [&](std::size_t i, std::int64_t at) {
-            return SinkRecorder::offUntilMovedOn(onsets[i] - at, found.heardNs[i], found.moves, 2,
-                                                 SinkRecorder::lateBeforeAMoveNs(found.heardNs[i], settling));
-        };
-        // The recording's frames against the engine's: of the lines a known
-        // click and a beat put them on, the one on which the most beats are
-        // heard. The first few may be heard a cycle late (the sink held up
-        // as the stream began), so the first click's line need not be the
-        // grid's.
-        std::int64_t offset = 0;
-        {
-            int most = 0;
-            for (std::size_t j = 0; j < onsets.size(); ++j) {
-                for (std::size_t k = 0; k < placed.size() && found.known[j]; ++k) {
-                    std::int64_t const line = onsets[j] - placed[k].startFrame;
-                    int const count = int(std::count_if(placed.begin(), placed.end(), [&](auto const& p) {
-                        std::int64_t const at = p.startFrame + line;
-                        std::size_t const i = nearest(at);
-                        return qAbs(onsets[i] - at) <= 2 || lateUntilMovedOn(i, at);
-                    }));
-                    if (count > most)
-                        most = count, offset = line;
+        // recording's frames a constant away from the engine's. Empty where
+        // every click was; otherwise what was not.
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
+        auto const judgedBy = [&](SinkRecorder const& recording) -> QString {
+            SinkClicks const found = clicksHeard(recording, moves);
+            if (!found.lossesTold)
+                return found.found;
+            std::vector<std::int64_t> const& onsets = found.frames;
+            auto const nearest = [&](std::int64_t frame) {
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < onsets.size(); ++i)
+                    if (qAbs(onsets[i] - frame) < qAbs(onsets[best] - frame))
+                        best = i;
+                return best;
+            };
+            if (std::find(found.known.begin(), found.known.end(), true) == found.known.end())
+                return QString("no click in the recording (%1)").arg(found.found);
+            // Queued before the server lost cycles, and heard late by them until
+            // the engine made them up.
+            auto const lateUntilMovedOn = [&](std::size_t i, std::int64_t at) {
+                return SinkRecorder::offUntilMovedOn(onsets[i] - at, found.heardNs[i], found.moves, 2,
+                                                     SinkRecorder::lateBeforeAMoveNs(found.heardNs[i], settling));
+            };
+            // The recording's frames against the engine's: of the lines a known
+            // click and a beat put them on, the one on which the most beats are
+            // heard. The first few may be heard a cycle late (the sink held up
+            // as the stream began), so the first click's line need not be the
+            // grid's.
+            std::int64_t offset = 0;
+            {
+                int most = 0;
+                for (std::size_t j = 0; j < onsets.size(); ++j) {
+                    for (std::size_t k = 0; k < placed.size() && found.known[j]; ++k) {
+                        std::int64_t const line = onsets[j] - placed[k].startFrame;
+                        int const count = int(std::count_if(placed.begin(), placed.end(), [&](auto const& p) {
+                            std::int64_t const at = p.startFrame + line;
+                            std::size_t const i = nearest(at);
+                            return qAbs(onsets[i] - at) <= 2 || lateUntilMovedOn(i, at);
+                        }));
+                        if (count > most)
+                            most = count, offset = line;
+                    }
                 }
             }
-        }
-        int missing = 0;
-        int shifted = 0;
-        for (int k = 0; k < beats; ++k) {
-            std::int64_t const at = placed[std::size_t(k)].startFrame + offset;
-            std::size_t const i = nearest(at);
-            std::int64_t const o = onsets[i];
-            // Where the recording itself lost frames, its place tells nothing
-            // (a click whose start the recording lacks may not be found at all).
-            if (qAbs(o - at) <= 2 || found.lostByTheRecording(at, intervalFrames / 4))
-                continue;
-            if (lateUntilMovedOn(i, at)) {
-                qInfo("beat %d heard %lld frames off, until the engine moved its mix on", k,
-                      static_cast<long long>(o - at));
-                continue;
+            int missing = 0;
+            int shifted = 0;
+            for (int k = 0; k < beats; ++k) {
+                std::int64_t const at = placed[std::size_t(k)].startFrame + offset;
+                std::size_t const i = nearest(at);
+                std::int64_t const o = onsets[i];
+                // Where the recording itself lost frames, its place tells nothing
+                // (a click whose start the recording lacks may not be found at all).
+                if (qAbs(o - at) <= 2 || found.lostByTheRecording(at, intervalFrames / 4))
+                    continue;
+                if (lateUntilMovedOn(i, at)) {
+                    qInfo("beat %d heard %lld frames off, until the engine moved its mix on", k,
+                          static_cast<long long>(o - at));
+                    continue;
+                }
+                // Not where the engine put it: a click the server dropped, or the
+                // stream moved on by the server after it ran dry.
+                if (qAbs(o - at) < intervalFrames / 4) {
+                    ++shifted;
+                    offset += o - at;
+                } else {
+                    ++missing;
+                }
             }
-            // Not where the engine put it: a click the server dropped, or the
-            // stream moved on by the server after it ran dry.
-            if (qAbs(o - at) < intervalFrames / 4) {
-                ++shifted;
-                offset += o - at;
-            } else {
-                ++missing;
+            // Only a server that ran out of sound (starved on a loaded machine)
+            // drops or moves a click the engine rendered on time; otherwise the
+            // program lost it.
+            if (missing > 0 || shifted > 0) {
+                if (underflows == 0)
+                    return QString("%1 of %2 clicks missing and %3 moved, and the server never ran out of sound; %4")
+                        .arg(missing)
+                        .arg(beats)
+                        .arg(shifted)
+                        .arg(found.found);
+                qInfo("%d of %d clicks dropped and %d moved by the sound server, which ran out of sound %llu times",
+                      missing, beats, shifted, static_cast<unsigned long long>(underflows));
             }
-        }
-        // Only a server that ran out of sound (starved on a loaded machine)
-        // drops or moves a click the engine rendered on time; otherwise the
-        // program lost it.
-        if (missing > 0 || shifted > 0) {
-            QVERIFY2(underflows > 0, qPrintable(QString("%1 of %2 clicks missing and %3 moved, and the server never "
-                                                        "ran out of sound; %4")
-                                                    .arg(missing)
-                                                    .arg(beats)
-                                                    .arg(shifted)
-                                                    .arg(found.found)));
-            qInfo("%d of %d clicks dropped and %d moved by the sound server, which ran out of sound %llu times",
-                  missing, beats, shifted, static_cast<unsigned long long>(underflows));
-        }
+            return QString();
+        };
+        QString const wrong = wrongInBoth(recorder, second, judgedBy);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
     // Beats the engine sounds by itself (a metronome's): the thread that
     // started them is held for two intervals and more, and every beat still
@@ -561,6 +609,8 @@ private slots:
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
+        SinkRecorder second;
+        QVERIFY(startSecondRecording(second));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
@@ -574,17 +624,20 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        second.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
         // Counted once the stop has taken effect: the beats the device held
         // queued and had not played yet are taken back, and never heard.
         int const beats = int(track.renderedCount());
 
-        SinkClicks const found = clicksHeard(recorder, EngineMoves::made(m_server.kind()));
-        QVERIFY2(found.lossesTold, qPrintable(found.found));
-        QVERIFY2(int(found.frames.size()) == beats,
-                 qPrintable(QString("%1 of %2 found (%3)").arg(found.frames.size()).arg(beats).arg(found.found)));
-        QString const off = offTheGrid(found, 13824, 1);
-        QVERIFY2(off.isEmpty(), qPrintable(off));
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
+        QString const wrong = wrongInBoth(recorder, second, [&](SinkRecorder const& recording) {
+            SinkClicks const found = clicksHeard(recording, moves);
+            if (!found.lossesTold || int(found.frames.size()) != beats)
+                return QString("%1 of %2 found (%3)").arg(found.frames.size()).arg(beats).arg(found.found);
+            return offTheGrid(found, 13824, 1);
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(track.lateCount(), std::int64_t(0));
     }
 
