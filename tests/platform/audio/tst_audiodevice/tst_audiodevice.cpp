@@ -292,6 +292,21 @@ class TestAudioDevice : public QObject
         return QString();
     }
 
+    // Where `count` clicks 288 ms apart (13824 frames) were not all heard,
+    // each on the grid to `within` frames (offTheGrid()), in both recordings
+    // (wrongInBoth()); empty where either heard them so.
+    QString clicksOffTheGridInBoth(SinkRecorder const& first, SinkRecorder const& second, int count,
+                                   std::int64_t within) const
+    {
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
+        return wrongInBoth(first, second, [&](SinkRecorder const& recording) {
+            SinkClicks const found = clicksHeard(recording, moves);
+            if (!found.lossesTold || int(found.frames.size()) != count)
+                return QString("%1 of %2 clicks found (%3)").arg(found.frames.size()).arg(count).arg(found.found);
+            return offTheGrid(found, 13824, within);
+        });
+    }
+
 private slots:
     void init()
     {
@@ -401,13 +416,7 @@ private slots:
         second.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
-        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
-        QString const wrong = wrongInBoth(recorder, second, [&](SinkRecorder const& recording) {
-            SinkClicks const found = clicksHeard(recording, moves);
-            if (!found.lossesTold || int(found.frames.size()) != kClicks)
-                return QString("%1 of %2 clicks found (%3)").arg(found.frames.size()).arg(kClicks).arg(found.found);
-            return offTheGrid(found, 13824, 2);
-        });
+        QString const wrong = clicksOffTheGridInBoth(recorder, second, kClicks, 2);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
@@ -630,13 +639,7 @@ private slots:
         // queued and had not played yet are taken back, and never heard.
         int const beats = int(track.renderedCount());
 
-        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
-        QString const wrong = wrongInBoth(recorder, second, [&](SinkRecorder const& recording) {
-            SinkClicks const found = clicksHeard(recording, moves);
-            if (!found.lossesTold || int(found.frames.size()) != beats)
-                return QString("%1 of %2 found (%3)").arg(found.frames.size()).arg(beats).arg(found.found);
-            return offTheGrid(found, 13824, 1);
-        });
+        QString const wrong = clicksOffTheGridInBoth(recorder, second, beats, 1);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(track.lateCount(), std::int64_t(0));
     }
