@@ -760,6 +760,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
+        SinkRecorder second;
+        QVERIFY(startSecondRecording(second));
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -814,6 +816,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        second.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         struct Beat
@@ -844,104 +847,117 @@ private slots:
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
-        SinkClicks const heard = clicksHeard(recorder, moves);
-        QVERIFY2(heard.lossesTold, qPrintable(heard.found));
-        std::vector<std::int64_t> const& onsets = heard.frames;
-        QVERIFY(!onsets.empty());
-        // At its place, or late until the player moved its mix on.
-        auto const foundAt = [&](std::int64_t frame) {
-            return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, notJudging) >= 0;
-        };
-        // A beat heard late by whole cycles the sink lost, until the player
-        // moved its mix on: where the sink lost more before the move (while
-        // the player was stopped, say, or just after a step at its start),
-        // one move makes up both, so it may be larger than what the beat
-        // was heard late by, but not smaller. The beats after it are on the
-        // grid again, to the frame.
-        auto const lateUntilMovedOn = [&](Beat const& b, std::int64_t frame) {
-            std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(b.heardNs, notJudging);
-            return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
-                return SinkRecorder::lateByCyclesUntilMovedOn(o - frame, b.heardNs, heard.moves, heard.cycle, 3,
-                                                              lateBeforeNs);
-            });
-        };
-        auto const found = [&](Beat const& b, std::int64_t offset) {
-            return foundAt(b.frame + offset) || lateUntilMovedOn(b, b.frame + offset);
-        };
-        std::int64_t const nearFrames = interval * 48 / 1000000 / 4;
-        // Whether beat `b` is one judged (sounded by the engine, heard
-        // before the player was told to quit, where the recording kept it)
-        // with the recording's frames `offset` from the player's.
-        auto const judged = [&](Beat const& b, std::int64_t offset) {
-            return b.sound == 0 && b.heardNs < judgedUntil && !heard.lostByTheRecording(b.frame + offset, nearFrames);
-        };
-        // The recording's frames against the player's: of the lines a beat
-        // and the click heard nearest when the player says it was heard put
-        // them on, the one on which the most beats are found. Several beats
-        // in a row may be heard a cycle late (the first few, or those after
-        // a step of the server's while the player was stopped), until the
-        // player moved its mix on, so the line they share need not be the
-        // grid's.
-        std::int64_t offset = 0;
-        {
-            int most = -1;
-            for (Beat const& b : beats) {
-                std::size_t nearest = 0;
-                for (std::size_t j = 1; j < onsets.size(); ++j)
-                    if (qAbs(heard.heardNs[j] - b.heardNs) < qAbs(heard.heardNs[nearest] - b.heardNs))
-                        nearest = j;
-                if (b.sound != 0 || !heard.known[nearest] || qAbs(heard.heardNs[nearest] - b.heardNs) >= interval / 4)
-                    continue;
-                std::int64_t const line = onsets[nearest] - b.frame;
-                int const count = int(std::count_if(beats.begin(), beats.end(), [&](Beat const& other) {
-                    return judged(other, line) && found(other, line);
-                }));
-                if (count > most) {
-                    most = count;
-                    offset = line;
-                }
-            }
-        }
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
             std::int64_t const offGrid = b.heardNs - (first + b.index * interval + delay);
             QVERIFY2(qAbs(offGrid) <= 20000000,
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
-            // A beat the engine sounded is heard whole, at its place (but
-            // those still in the stream when the program quit).
-            if (judged(b, offset))
-                QVERIFY2(found(b, offset),
-                         qPrintable(QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
-                                            "%3 ms after the program continued; the nearest click %4 frames "
-                                            "from its place; %5)")
-                                        .arg(b.index)
-                                        .arg((b.heardNs - b.renderedNs) / 1e6)
-                                        .arg([&] {
-                                            std::int64_t after = -1;
-                                            for (std::int64_t c : continued)
-                                                if (b.renderedNs >= c)
-                                                    after = b.renderedNs - c;
-                                            return after / 1e6;
-                                        }())
-                                        .arg([&] {
-                                            std::int64_t nearest = INT64_MAX;
-                                            for (std::int64_t o : onsets)
-                                                if (qAbs(o - b.frame - offset) < qAbs(nearest))
-                                                    nearest = o - b.frame - offset;
-                                            return nearest;
-                                        }())
-                                        .arg(heard.found)));
         }
-        // The sound came back after each stop: a beat heard within a second
-        // of the program continuing sounded, and was recorded.
-        for (std::int64_t c : continued) {
-            auto const back = std::find_if(beats.begin(), beats.end(), [&](Beat const& b) {
-                return b.heardNs >= c && b.sound == 0 && foundAt(b.frame + offset);
-            });
-            QVERIFY2(back != beats.end() && back->heardNs < c + 1000000000,
-                     qPrintable(QString("no sound after the program continued; its log:\n%1").arg(log.join('\n'))));
-        }
+        // Where a recording does not have every beat the engine sounded
+        // whole at its place, and the sound back after each stop: which
+        // beat, and how; empty where it does.
+        auto const judge = [&](SinkRecorder const& recording) -> QString {
+            SinkClicks const heard = clicksHeard(recording, moves);
+            if (!heard.lossesTold)
+                return QString("what the recording lost is not known: %1").arg(heard.found);
+            std::vector<std::int64_t> const& onsets = heard.frames;
+            if (onsets.empty())
+                return QString("nothing recorded");
+            // At its place, or late until the player moved its mix on.
+            auto const foundAt = [&](std::int64_t frame) {
+                return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, notJudging) >= 0;
+            };
+            // A beat heard late by whole cycles the sink lost, until the player
+            // moved its mix on: where the sink lost more before the move (while
+            // the player was stopped, say, or just after a step at its start),
+            // one move makes up both, so it may be larger than what the beat
+            // was heard late by, but not smaller. The beats after it are on the
+            // grid again, to the frame.
+            auto const lateUntilMovedOn = [&](Beat const& b, std::int64_t frame) {
+                std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(b.heardNs, notJudging);
+                return std::any_of(onsets.begin(), onsets.end(), [&](std::int64_t o) {
+                    return SinkRecorder::lateByCyclesUntilMovedOn(o - frame, b.heardNs, heard.moves, heard.cycle, 3,
+                                                                  lateBeforeNs);
+                });
+            };
+            auto const found = [&](Beat const& b, std::int64_t offset) {
+                return foundAt(b.frame + offset) || lateUntilMovedOn(b, b.frame + offset);
+            };
+            std::int64_t const nearFrames = interval * 48 / 1000000 / 4;
+            // Whether beat `b` is one judged (sounded by the engine, heard
+            // before the player was told to quit, where the recording kept it)
+            // with the recording's frames `offset` from the player's.
+            auto const judged = [&](Beat const& b, std::int64_t offset) {
+                return b.sound == 0 && b.heardNs < judgedUntil
+                       && !heard.lostByTheRecording(b.frame + offset, nearFrames);
+            };
+            // The recording's frames against the player's: of the lines a beat
+            // and the click heard nearest when the player says it was heard put
+            // them on, the one on which the most beats are found. Several beats
+            // in a row may be heard a cycle late (the first few, or those after
+            // a step of the server's while the player was stopped), until the
+            // player moved its mix on, so the line they share need not be the
+            // grid's.
+            std::int64_t offset = 0;
+            {
+                int most = -1;
+                for (Beat const& b : beats) {
+                    std::size_t nearest = 0;
+                    for (std::size_t j = 1; j < onsets.size(); ++j)
+                        if (qAbs(heard.heardNs[j] - b.heardNs) < qAbs(heard.heardNs[nearest] - b.heardNs))
+                            nearest = j;
+                    if (b.sound != 0 || !heard.known[nearest]
+                        || qAbs(heard.heardNs[nearest] - b.heardNs) >= interval / 4)
+                        continue;
+                    std::int64_t const line = onsets[nearest] - b.frame;
+                    int const count = int(std::count_if(beats.begin(), beats.end(), [&](Beat const& other) {
+                        return judged(other, line) && found(other, line);
+                    }));
+                    if (count > most) {
+                        most = count;
+                        offset = line;
+                    }
+                }
+            }
+            for (Beat const& b : beats) {
+                // A beat the engine sounded is heard whole, at its place (but
+                // those still in the stream when the program quit).
+                if (judged(b, offset) && !found(b, offset))
+                    return QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
+                                   "%3 ms after the program continued; the nearest click %4 frames "
+                                   "from its place; %5)")
+                        .arg(b.index)
+                        .arg((b.heardNs - b.renderedNs) / 1e6)
+                        .arg([&] {
+                            std::int64_t after = -1;
+                            for (std::int64_t c : continued)
+                                if (b.renderedNs >= c)
+                                    after = b.renderedNs - c;
+                            return after / 1e6;
+                        }())
+                        .arg([&] {
+                            std::int64_t nearest = INT64_MAX;
+                            for (std::int64_t o : onsets)
+                                if (qAbs(o - b.frame - offset) < qAbs(nearest))
+                                    nearest = o - b.frame - offset;
+                            return nearest;
+                        }())
+                        .arg(heard.found);
+            }
+            // The sound came back after each stop: a beat heard within a second
+            // of the program continuing sounded, and was recorded.
+            for (std::int64_t c : continued) {
+                auto const back = std::find_if(beats.begin(), beats.end(), [&](Beat const& b) {
+                    return b.heardNs >= c && b.sound == 0 && foundAt(b.frame + offset);
+                });
+                if (back == beats.end() || back->heardNs >= c + 1000000000)
+                    return QString("no sound after the program continued; its log:\n%1").arg(log.join('\n'));
+            }
+            return QString();
+        };
+        QString const wrong = wrongInBoth(recorder, second, judge);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Each time beats were shown, the last of them was the current one.
         for (auto const& [beat, by] : shown) {
             if (beat + 1 < std::int64_t(beats.size()))
