@@ -16,6 +16,7 @@
 #include "TestSupport/RealtimeWatch.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
+#include "TestSupport/TwoRecordings.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -133,34 +134,14 @@ class TestAudioDevice : public QObject
                && recorder.start(m_server);
     }
 
-    // On PipeWire, a second recording of the sink beside the first, by a
-    // client of the graph of its own. Each recording of the graph now and
-    // then loses a cycle of its own, or falls a cycle behind the clock with
-    // nothing lost, which its stamps cannot tell from a cycle the sink missed
-    // (seen about one row in a hundred held to two cores), and the other
-    // rarely does so at the same moment; a click the sink misplaced is
-    // misplaced in both. Nothing on PulseAudio, whose reference tells the
-    // recording's own losses.
-    bool startSecondRecording(SinkRecorder& second) const
-    {
-        return m_server.kind() != SoundServerKind::PipeWire || second.start(m_server);
-    }
-
-    // What `judge` finds wrong in the first recording, where it finds it in
-    // the second (startSecondRecording()) too; empty where either has every
-    // click at its place.
+    // On PipeWire, a second recording of the sink beside the first
+    // (TwoRecordings): the cases that judge clicks fail only on what both
+    // recordings find wrong.
+    bool startSecondRecording(SinkRecorder& second) const { return TwoRecordings::startSecond(second, m_server); }
     QString wrongInBoth(SinkRecorder const& first, SinkRecorder const& second,
                         std::function<QString(SinkRecorder const&)> const& judge) const
     {
-        QString const wrong = judge(first);
-        if (wrong.isEmpty() || m_server.kind() != SoundServerKind::PipeWire)
-            return wrong;
-        QString const wrongToo = judge(second);
-        if (wrongToo.isEmpty()) {
-            qInfo("the second recording has every click at its place, the first not: %s", qPrintable(wrong));
-            return QString();
-        }
-        return QString("%1; the second recording: %2").arg(wrong, wrongToo);
+        return TwoRecordings::wrongInBoth(m_server.kind(), first, second, judge);
     }
 
     // The clicks of such a recording in frames of the time they were heard;

@@ -13,6 +13,7 @@
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
 #include "TestSupport/ThreadWaits.h"
+#include "TestSupport/TwoRecordings.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -75,6 +76,9 @@ class TestAudioStream : public QObject
     struct Run
     {
         SinkRecorder recorder;
+        // On PipeWire, the sink recorded again beside `recorder`
+        // (TwoRecordings).
+        SinkRecorder second;
         std::unique_ptr<TickwrenAudio::BeatTrack> track;
         std::int64_t first = 0;
         std::int64_t interval = 0;
@@ -95,7 +99,7 @@ class TestAudioStream : public QObject
                 },
                 10000))
             return false;
-        if (!run.recorder.start(m_server))
+        if (!run.recorder.start(m_server) || !TwoRecordings::startSecond(run.second, m_server))
             return false;
         run.track = std::make_unique<TickwrenAudio::BeatTrack>(QStringList{m_click}, std::make_unique<Clicks>());
         run.track->setVolume(1.0f);
@@ -597,6 +601,8 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(recorder.startReference(m_server.address().toUtf8()));
         QVERIFY(recorder.start(m_server));
+        SinkRecorder second;
+        QVERIFY(TwoRecordings::startSecond(second, m_server));
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
         track.setVolume(1.0f);
         track.setHistory(true);
@@ -610,6 +616,7 @@ private slots:
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
         recorder.stop();
+        second.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
         std::vector<TickwrenAudio::RenderedBeat> const rendered = track.takeHistory();
@@ -635,162 +642,176 @@ private slots:
         std::vector<float> click;
         for (std::int64_t i = 0; i < sound->frames; ++i)
             click.push_back(sound->samples[std::size_t(i * sound->channels)]);
-        // On PipeWire the recording's stamps tell where it lacks time: the
-        // graph cycles it lost itself, and those the sink missed, whose frames
-        // then fall behind the wall clock (as a sound card's never do; the
-        // engine keeps its beat on the clock). The beats are looked for with
-        // silence there, on the clock's line, so that a stretch the recording
-        // lacks early on does not move the first beats off their places.
-        // Elsewhere the reference tells what the recording lost.
-        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
-        std::vector<SinkRecorder::Loss> const lostCycles =
-            pipeWire ? recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
-        std::vector<std::int16_t> const left = recorder.left();
-        // The clicks are alike and a beat apart: the recording is aligned
-        // with the beats within half a beat of where the first was heard by
-        // the wall clock (on PipeWire, with the cycles the recording lacks
-        // put back, as it is matched).
-        auto const firstSounding = std::find_if(rendered.begin(), rendered.end(),
-                                                [](TickwrenAudio::RenderedBeat const& b) { return b.sound == 0; });
-        QVERIFY(firstSounding != rendered.end());
-        std::int64_t const firstHeardOwn = recorder.frameRenderedAt(firstSounding->heardNs);
-        QVERIFY(firstHeardOwn >= 0);
-        std::int64_t const firstHeard = SinkRecorder::filledInFrame(firstHeardOwn, lostCycles);
-        SinkRecorder::SoundMatch const match =
-            SinkRecorder::matchSounds(pipeWire ? SinkRecorder::filledIn(left, lostCycles) : left, expected, {click}, 3,
-                                      firstHeard, intervalFrames / 2);
-        SinkRecorder::ReferenceCheck const reference = recorder.checkReference();
-        // The reference runs through the whole recording, a click every 100 ms.
-        QVERIFY2(reference.clicks >= int(left.size()) / SinkRecorder::kReferencePeriod - 2,
-                 qPrintable(QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0)));
-        qInfo("%d reference clicks; the recording lost %lld frames in %zu places; the reference came late %zu times",
-              reference.clicks, static_cast<long long>(reference.lostFrames), reference.losses.size(),
-              reference.heldUp.size());
-        std::vector<std::int64_t> found;
-        for (std::int64_t at : match.at)
-            found.push_back(std::max<std::int64_t>(at, 0));
-        std::vector<SinkRecorder::Loss> const losses = pipeWire ? SinkRecorder::filledIn(lostCycles) : reference.losses;
-        std::int64_t lacking = 0;
-        for (SinkRecorder::Loss const& l : losses)
-            lacking += l.frames;
-        std::vector<std::int64_t> const inSink = pipeWire ? found : SinkRecorder::sinkFrames(found, losses);
-        // The recording's own frame for one on the clock's line (PipeWire).
-        auto const recordedFrame = [&](std::int64_t frame) {
-            std::int64_t inserted = 0;
-            for (SinkRecorder::Loss const& l : losses)
-                if (l.after < frame)
-                    inserted += std::min(l.frames, frame - l.after - 1);
-            return frame - inserted;
-        };
-        // Where a beat not found belongs in the recording, from the beat
-        // found before it; -1 where none was.
-        auto const placeOfLost = [&](std::size_t k) -> std::int64_t {
-            std::size_t before = k;
-            while (before > 0 && match.at[before] < 0)
-                --before;
-            return match.at[before] < 0 ? -1 : match.at[before] + rendered[k].frame - rendered[before].frame;
-        };
-        // A beat not found where the recording lacks frames within the part
-        // of it that is compared: the recording cut it, not the program.
-        auto const cutByTheRecording = [&](std::size_t k) {
-            std::int64_t const place = placeOfLost(k);
-            return place >= 0 && SinkRecorder::cutByALoss(place, losses);
-        };
-        // For a failure: what lies near where a beat not found belongs.
-        auto const nearItsPlace = [&](std::size_t k) {
-            std::int64_t const place = placeOfLost(k);
-            if (place < 0)
-                return QString("no beat found before it");
-            QString told = QString("its place %1").arg(place);
-            for (SinkRecorder::Loss const& l : losses)
-                if (qAbs(l.after - place) < 24000)
-                    told += QString(", %1 frames lacking %2 from it").arg(l.frames).arg(l.after + 1 - place);
-            for (std::int64_t e : match.extra)
-                if (qAbs(e - place) < 24000)
-                    told += QString(", a sound no beat explains %1 from it").arg(e - place);
-            return told;
-        };
-        // The line the beats keep in the sink: where most of them lie, to a
-        // frame (the first few may be heard a cycle late, until the engine
-        // moved its mix on). A beat off it by what the engine's moves made
-        // up after it (on PipeWire) is not off the grid.
-        auto const judged = [&](std::size_t k) {
-            return match.at[k] >= 0 && !SinkRecorder::aroundALoss(match.at[k], losses);
-        };
-        std::vector<std::int64_t> frames;
-        std::vector<bool> judgedOnes;
-        for (std::size_t k = 0; k < rendered.size(); ++k) {
-            frames.push_back(rendered[k].frame);
-            judgedOnes.push_back(judged(k));
-        }
-        std::int64_t const line = SinkRecorder::lineOf(inSink, frames, judgedOnes);
-        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
-        int lost = 0, offGrid = 0;
-        for (std::size_t k = 0; k < rendered.size(); ++k) {
-            std::int64_t const at = match.at[k];
-            if (at == SinkRecorder::SoundMatch::kNotExpected || at == SinkRecorder::SoundMatch::kPastRecording)
-                continue;
-            // A beat where the recording itself lost audio tells nothing of
-            // the program.
-            if (at >= 0 && !judged(k))
-                continue;
-            if (at == SinkRecorder::SoundMatch::kNotFound && cutByTheRecording(k))
-                continue;
-            if (at == SinkRecorder::SoundMatch::kNotFound) {
-                ++lost;
-                where += QString(" beat %1 lost (%2);").arg(rendered[k].index).arg(nearItsPlace(k));
-                continue;
-            }
-            std::int64_t const off = inSink[k] - rendered[k].frame - line;
-            if (qAbs(off) > 1 && !SinkRecorder::offUntilMovedOn(off, rendered[k].heardNs, moves, 1)) {
-                ++offGrid;
-                where += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(off);
-            }
-        }
-        if (late != 0 || movedByTheEngine != 0 || lost != 0 || offGrid != 0 || !match.extra.empty()) {
-            // For a failure: where each sound no beat explains lies, from the
-            // nearest beat's place, and the moves the engine made.
-            for (std::int64_t e : match.extra) {
-                std::size_t nearest = 0;
-                for (std::size_t k = 1; k < rendered.size(); ++k)
-                    if (qAbs(rendered[k].frame + line - e) < qAbs(rendered[nearest].frame + line - e))
-                        nearest = k;
-                where += QString(" a sound %1 frames from beat %2's place;")
-                             .arg(e - rendered[nearest].frame - line)
-                             .arg(rendered[nearest].index);
-            }
-            for (SinkRecorder::Move const& m : moves)
-                where += QString(" the engine moved its mix %1 frames %2 s after the first beat;")
-                             .arg(m.frames)
-                             .arg((m.atNs - rendered.front().heardNs) / 1e9, 0, 'f', 2);
-        }
-        QVERIFY2(late == 0 && movedByTheEngine == 0 && lost == 0 && offGrid == 0 && match.extra.empty(),
-                 qPrintable(QString("%1 beats late and %2 off the grid by the engine's record; in the sink %3 of "
-                                    "%4 beats lost, %5 off the grid, %6 sounds no beat explains (the recording lacks "
-                                    "%7 frames);%8")
+        QVERIFY2(late == 0 && movedByTheEngine == 0,
+                 qPrintable(QString("%1 beats late and %2 off the grid by the engine's record;%3")
                                 .arg(late)
                                 .arg(movedByTheEngine)
-                                .arg(lost)
-                                .arg(rendered.size())
-                                .arg(offGrid)
-                                .arg(match.extra.size())
-                                .arg(lacking)
                                 .arg(where)));
-        if (m_server.kind() == SoundServerKind::PipeWire) {
-            std::vector<double> heardLate;
-            for (std::size_t k = 0; k < rendered.size(); ++k)
-                if (match.at[k] >= 0)
-                    heardLate.push_back(double(recorder.renderedNs(recordedFrame(match.at[k])) - rendered[k].heardNs)
-                                        / 1e6);
-            QVERIFY(!heardLate.empty());
-            double const median = medianOf(heardLate);
-            qInfo("the beats are heard %.1f ms after the engine says (the median)", median);
-            // Well within the 512-frame quantum (10.7 ms) the engine's own
-            // stream sets the graph to: the service leaves that out of what
-            // it reports, and the lamps lit that much early.
-            QVERIFY2(qAbs(median) <= 8.0,
-                     qPrintable(QString("the beats are heard %1 ms after the engine says (the median)").arg(median)));
-        }
+        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
+        // Where a recording does not have every beat at its place on one
+        // line, each once, the lamps with them: how; empty where it does.
+        auto const judge = [&](SinkRecorder const& recording) -> QString {
+            // On PipeWire the recording's stamps tell where it lacks time: the
+            // graph cycles it lost itself, and those the sink missed, whose frames
+            // then fall behind the wall clock (as a sound card's never do; the
+            // engine keeps its beat on the clock). The beats are looked for with
+            // silence there, on the clock's line, so that a stretch the recording
+            // lacks early on does not move the first beats off their places.
+            // Elsewhere the reference tells what the recording lost.
+            QString wrongs;
+            std::vector<SinkRecorder::Loss> const lostCycles =
+                pipeWire ? recording.lostCycles() : std::vector<SinkRecorder::Loss>();
+            std::vector<std::int16_t> const left = recording.left();
+            // The clicks are alike and a beat apart: the recording is aligned
+            // with the beats within half a beat of where the first was heard by
+            // the wall clock (on PipeWire, with the cycles the recording lacks
+            // put back, as it is matched).
+            auto const firstSounding = std::find_if(rendered.begin(), rendered.end(),
+                                                    [](TickwrenAudio::RenderedBeat const& b) { return b.sound == 0; });
+            if (firstSounding == rendered.end())
+                return QString("no beat sounded");
+            std::int64_t const firstHeardOwn = recording.frameRenderedAt(firstSounding->heardNs);
+            if (firstHeardOwn < 0)
+                return QString("the first beat was heard before the recording began");
+            std::int64_t const firstHeard = SinkRecorder::filledInFrame(firstHeardOwn, lostCycles);
+            SinkRecorder::SoundMatch const match =
+                SinkRecorder::matchSounds(pipeWire ? SinkRecorder::filledIn(left, lostCycles) : left, expected, {click},
+                                          3, firstHeard, intervalFrames / 2);
+            SinkRecorder::ReferenceCheck const reference = recording.checkReference();
+            // The reference runs through the whole recording, a click every 100 ms.
+            if (reference.clicks < int(left.size()) / SinkRecorder::kReferencePeriod - 2)
+                return QString("%1 reference clicks in %2 s").arg(reference.clicks).arg(left.size() / 48000.0);
+            qInfo(
+                "%d reference clicks; the recording lost %lld frames in %zu places; the reference came late %zu times",
+                reference.clicks, static_cast<long long>(reference.lostFrames), reference.losses.size(),
+                reference.heldUp.size());
+            std::vector<std::int64_t> found;
+            for (std::int64_t at : match.at)
+                found.push_back(std::max<std::int64_t>(at, 0));
+            std::vector<SinkRecorder::Loss> const losses =
+                pipeWire ? SinkRecorder::filledIn(lostCycles) : reference.losses;
+            std::int64_t lacking = 0;
+            for (SinkRecorder::Loss const& l : losses)
+                lacking += l.frames;
+            std::vector<std::int64_t> const inSink = pipeWire ? found : SinkRecorder::sinkFrames(found, losses);
+            // The recording's own frame for one on the clock's line (PipeWire).
+            auto const recordedFrame = [&](std::int64_t frame) {
+                std::int64_t inserted = 0;
+                for (SinkRecorder::Loss const& l : losses)
+                    if (l.after < frame)
+                        inserted += std::min(l.frames, frame - l.after - 1);
+                return frame - inserted;
+            };
+            // Where a beat not found belongs in the recording, from the beat
+            // found before it; -1 where none was.
+            auto const placeOfLost = [&](std::size_t k) -> std::int64_t {
+                std::size_t before = k;
+                while (before > 0 && match.at[before] < 0)
+                    --before;
+                return match.at[before] < 0 ? -1 : match.at[before] + rendered[k].frame - rendered[before].frame;
+            };
+            // A beat not found where the recording lacks frames within the part
+            // of it that is compared: the recording cut it, not the program.
+            auto const cutByTheRecording = [&](std::size_t k) {
+                std::int64_t const place = placeOfLost(k);
+                return place >= 0 && SinkRecorder::cutByALoss(place, losses);
+            };
+            // For a failure: what lies near where a beat not found belongs.
+            auto const nearItsPlace = [&](std::size_t k) {
+                std::int64_t const place = placeOfLost(k);
+                if (place < 0)
+                    return QString("no beat found before it");
+                QString told = QString("its place %1").arg(place);
+                for (SinkRecorder::Loss const& l : losses)
+                    if (qAbs(l.after - place) < 24000)
+                        told += QString(", %1 frames lacking %2 from it").arg(l.frames).arg(l.after + 1 - place);
+                for (std::int64_t e : match.extra)
+                    if (qAbs(e - place) < 24000)
+                        told += QString(", a sound no beat explains %1 from it").arg(e - place);
+                return told;
+            };
+            // The line the beats keep in the sink: where most of them lie, to a
+            // frame (the first few may be heard a cycle late, until the engine
+            // moved its mix on). A beat off it by what the engine's moves made
+            // up after it (on PipeWire) is not off the grid.
+            auto const judged = [&](std::size_t k) {
+                return match.at[k] >= 0 && !SinkRecorder::aroundALoss(match.at[k], losses);
+            };
+            std::vector<std::int64_t> frames;
+            std::vector<bool> judgedOnes;
+            for (std::size_t k = 0; k < rendered.size(); ++k) {
+                frames.push_back(rendered[k].frame);
+                judgedOnes.push_back(judged(k));
+            }
+            std::int64_t const line = SinkRecorder::lineOf(inSink, frames, judgedOnes);
+            int lost = 0, offGrid = 0;
+            for (std::size_t k = 0; k < rendered.size(); ++k) {
+                std::int64_t const at = match.at[k];
+                if (at == SinkRecorder::SoundMatch::kNotExpected || at == SinkRecorder::SoundMatch::kPastRecording)
+                    continue;
+                // A beat where the recording itself lost audio tells nothing of
+                // the program.
+                if (at >= 0 && !judged(k))
+                    continue;
+                if (at == SinkRecorder::SoundMatch::kNotFound && cutByTheRecording(k))
+                    continue;
+                if (at == SinkRecorder::SoundMatch::kNotFound) {
+                    ++lost;
+                    wrongs += QString(" beat %1 lost (%2);").arg(rendered[k].index).arg(nearItsPlace(k));
+                    continue;
+                }
+                std::int64_t const off = inSink[k] - rendered[k].frame - line;
+                if (qAbs(off) > 1 && !SinkRecorder::offUntilMovedOn(off, rendered[k].heardNs, moves, 1)) {
+                    ++offGrid;
+                    wrongs += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(off);
+                }
+            }
+            if (lost != 0 || offGrid != 0 || !match.extra.empty()) {
+                // For a failure: where each sound no beat explains lies, from the
+                // nearest beat's place, and the moves the engine made.
+                for (std::int64_t e : match.extra) {
+                    std::size_t nearest = 0;
+                    for (std::size_t k = 1; k < rendered.size(); ++k)
+                        if (qAbs(rendered[k].frame + line - e) < qAbs(rendered[nearest].frame + line - e))
+                            nearest = k;
+                    wrongs += QString(" a sound %1 frames from beat %2's place;")
+                                  .arg(e - rendered[nearest].frame - line)
+                                  .arg(rendered[nearest].index);
+                }
+                for (SinkRecorder::Move const& m : moves)
+                    wrongs += QString(" the engine moved its mix %1 frames %2 s after the first beat;")
+                                  .arg(m.frames)
+                                  .arg((m.atNs - rendered.front().heardNs) / 1e9, 0, 'f', 2);
+                return QString("in the sink %1 of %2 beats lost, %3 off the grid, %4 sounds no beat explains (the "
+                               "recording lacks %5 frames);%6")
+                    .arg(lost)
+                    .arg(rendered.size())
+                    .arg(offGrid)
+                    .arg(match.extra.size())
+                    .arg(lacking)
+                    .arg(wrongs);
+            }
+            if (pipeWire) {
+                std::vector<double> heardLate;
+                for (std::size_t k = 0; k < rendered.size(); ++k)
+                    if (match.at[k] >= 0)
+                        heardLate.push_back(
+                            double(recording.renderedNs(recordedFrame(match.at[k])) - rendered[k].heardNs) / 1e6);
+                if (heardLate.empty())
+                    return QString("no beat found");
+                double const median = medianOf(heardLate);
+                qInfo("the beats are heard %.1f ms after the engine says (the median)", median);
+                // Well within the 512-frame quantum (10.7 ms) the engine's own
+                // stream sets the graph to: the service leaves that out of what
+                // it reports, and the lamps lit that much early.
+                if (qAbs(median) > 8.0)
+                    return QString("the beats are heard %1 ms after the engine says (the median)").arg(median);
+            }
+            return QString();
+        };
+        QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), recorder, second, judge);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // The server stopped for a moment and for seconds (kill -STOP, -CONT),
@@ -860,6 +881,7 @@ private slots:
         std::int64_t const recordedAt = qint64(run.recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(run.recorder.left().size()) > recordedAt + 24000, 10000);
         run.recorder.stop();
+        run.second.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
         // As pipewire goes on, its graph runs the cycles it owed back to back;
         // where pipewire-pulse's main thread falls behind them (two cores),
@@ -873,32 +895,7 @@ private slots:
                                  .arg(m_server.droppedReports() - droppedBefore)));
 
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
-        // On PipeWire the recording's frames are put on the wall clock's
-        // line, to the frame: the graph cycles the recording lost, and those
-        // the sink missed (the engine keeps its beat on the clock). Where
-        // pipewire itself stood still, the sink did not render all of the
-        // time it lost, and what it rendered at once as it caught up tells
-        // nothing.
-        std::vector<SinkRecorder::Loss> const stood =
-            pipeWire ? run.recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
-        for (SinkRecorder::Loss const& l : stood)
-            qInfo("the recording lacks %.1f ms after its frame %lld", l.frames / 48.0, static_cast<long long>(l.after));
-        auto const catchingUp = [&](std::int64_t frame) {
-            return std::any_of(stood.begin(), stood.end(), [&](SinkRecorder::Loss const& l) {
-                return l.after < frame && frame <= l.before + l.frames;
-            });
-        };
-        std::vector<std::int64_t> onsets;
-        std::vector<std::int64_t> onsetNs; // when each was heard
-        std::vector<std::int64_t> const own = SinkRecorder::onsets(run.recorder.left());
-        std::vector<std::int64_t> const placed = SinkRecorder::sinkFrames(own, stood);
-        for (std::size_t i = 0; i < own.size(); ++i)
-            if (!catchingUp(placed[i])) {
-                onsets.push_back(placed[i]);
-                onsetNs.push_back(run.recorder.renderedNs(own[i]));
-            }
-        QVERIFY(!beats.empty() && !onsets.empty());
-        std::int64_t const firstOffset = onsets.front() - beats.front().frame;
+        QVERIFY(!beats.empty());
         // PipeWire's service goes on where it stood still, and the engine
         // tells how much of its time it lost from what it asks for, to
         // within a millisecond (its requests come a graph cycle apart); the
@@ -931,65 +928,102 @@ private slots:
         if (pipeWire && !renderer && stopMs < 1000)
             QVERIFY2(qAbs(movedOn - stopMs * 48) < stopMs * 48 / 4,
                      qPrintable(QString("the engine moved its mix on by %1 ms").arg(double(movedOn) / 48.0)));
-        auto const foundAt = [&](std::int64_t frame) {
-            return SinkRecorder::heardAt(onsets, onsetNs, frame, near, moves) >= 0;
-        };
-        auto const judged = [&](TickwrenAudio::RenderedBeat const& b, std::int64_t offset) {
-            return b.heardNs >= back && b.heardNs <= stoppedAt && !catchingUp(b.frame + offset);
-        };
-        auto const nearestTo = [&](std::int64_t frame) {
-            std::int64_t nearest = INT64_MAX / 2;
-            for (std::int64_t o : onsets)
-                if (qAbs(o - frame) < qAbs(nearest))
-                    nearest = o - frame;
-            return nearest;
-        };
-        int checked = 0;
-        std::int64_t farthest = 0;
-        // Every beat off its place is told, so that a failure shows whether
-        // the beat came back.
-        auto const offTheirPlaces = [&](std::int64_t offset) {
-            checked = 0;
-            farthest = 0;
-            QString off;
-            for (TickwrenAudio::RenderedBeat const& b : beats) {
-                if (!judged(b, offset))
-                    continue;
-                ++checked;
-                std::int64_t const nearest = nearestTo(b.frame + offset);
-                farthest = std::max(farthest, qAbs(nearest));
-                if (b.sound != 0 || !foundAt(b.frame + offset))
-                    off += QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
-                                   "nearest sound %3 frames from it); ")
-                               .arg(b.index)
-                               .arg((b.heardNs - resumed) / 1e6)
-                               .arg(nearest);
-            }
-            return off;
-        };
-        QString off = offTheirPlaces(firstOffset);
-        // The first beat gives the grid, unless it was itself heard off its
-        // place until the engine made a step up (the graph left the stream
-        // out of a cycle just before it, as it may when another stream, the
-        // recording's own, joins it): then the grid is where those moves put
-        // it, as a beat after the stall shows, and every such beat must lie
-        // on it.
-        if (!off.isEmpty())
-            for (TickwrenAudio::RenderedBeat const& b : beats) {
-                std::int64_t const offset = firstOffset + nearestTo(b.frame + firstOffset);
-                if (!judged(b, firstOffset) || offset == firstOffset
-                    || !SinkRecorder::offUntilMovedOn(firstOffset - offset, onsetNs.front(), moves, near))
-                    continue;
-                if (offTheirPlaces(offset).isEmpty()) {
-                    qInfo("the first beat was heard %lld frames off its place until the engine moved its mix on",
-                          static_cast<long long>(firstOffset - offset));
-                    off.clear();
-                    break;
+        // Where a recording does not have every beat heard from the sound's
+        // return on at its place: which, and how far off; empty where it does.
+        auto const judge = [&](SinkRecorder const& recording) -> QString {
+            // On PipeWire the recording's frames are put on the wall clock's
+            // line, to the frame: the graph cycles the recording lost, and those
+            // the sink missed (the engine keeps its beat on the clock). Where
+            // pipewire itself stood still, the sink did not render all of the
+            // time it lost, and what it rendered at once as it caught up tells
+            // nothing.
+            std::vector<SinkRecorder::Loss> const stood =
+                pipeWire ? recording.lostCycles() : std::vector<SinkRecorder::Loss>();
+            for (SinkRecorder::Loss const& l : stood)
+                qInfo("the recording lacks %.1f ms after its frame %lld", l.frames / 48.0,
+                      static_cast<long long>(l.after));
+            auto const catchingUp = [&](std::int64_t frame) {
+                return std::any_of(stood.begin(), stood.end(), [&](SinkRecorder::Loss const& l) {
+                    return l.after < frame && frame <= l.before + l.frames;
+                });
+            };
+            std::vector<std::int64_t> onsets;
+            std::vector<std::int64_t> onsetNs; // when each was heard
+            std::vector<std::int64_t> const own = SinkRecorder::onsets(recording.left());
+            std::vector<std::int64_t> const placed = SinkRecorder::sinkFrames(own, stood);
+            for (std::size_t i = 0; i < own.size(); ++i)
+                if (!catchingUp(placed[i])) {
+                    onsets.push_back(placed[i]);
+                    onsetNs.push_back(recording.renderedNs(own[i]));
                 }
-            }
-        QVERIFY2(off.isEmpty(), qPrintable(off));
-        QVERIFY(checked >= 5);
-        qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
+            if (onsets.empty())
+                return QString("nothing recorded");
+            std::int64_t const firstOffset = onsets.front() - beats.front().frame;
+            auto const foundAt = [&](std::int64_t frame) {
+                return SinkRecorder::heardAt(onsets, onsetNs, frame, near, moves) >= 0;
+            };
+            auto const judged = [&](TickwrenAudio::RenderedBeat const& b, std::int64_t offset) {
+                return b.heardNs >= back && b.heardNs <= stoppedAt && !catchingUp(b.frame + offset);
+            };
+            auto const nearestTo = [&](std::int64_t frame) {
+                std::int64_t nearest = INT64_MAX / 2;
+                for (std::int64_t o : onsets)
+                    if (qAbs(o - frame) < qAbs(nearest))
+                        nearest = o - frame;
+                return nearest;
+            };
+            int checked = 0;
+            std::int64_t farthest = 0;
+            // Every beat off its place is told, so that a failure shows whether
+            // the beat came back.
+            auto const offTheirPlaces = [&](std::int64_t offset) {
+                checked = 0;
+                farthest = 0;
+                QString off;
+                for (TickwrenAudio::RenderedBeat const& b : beats) {
+                    if (!judged(b, offset))
+                        continue;
+                    ++checked;
+                    std::int64_t const nearest = nearestTo(b.frame + offset);
+                    farthest = std::max(farthest, qAbs(nearest));
+                    if (b.sound != 0 || !foundAt(b.frame + offset))
+                        off += QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
+                                       "nearest sound %3 frames from it); ")
+                                   .arg(b.index)
+                                   .arg((b.heardNs - resumed) / 1e6)
+                                   .arg(nearest);
+                }
+                return off;
+            };
+            QString off = offTheirPlaces(firstOffset);
+            // The first beat gives the grid, unless it was itself heard off its
+            // place until the engine made a step up (the graph left the stream
+            // out of a cycle just before it, as it may when another stream, the
+            // recording's own, joins it): then the grid is where those moves put
+            // it, as a beat after the stall shows, and every such beat must lie
+            // on it.
+            if (!off.isEmpty())
+                for (TickwrenAudio::RenderedBeat const& b : beats) {
+                    std::int64_t const offset = firstOffset + nearestTo(b.frame + firstOffset);
+                    if (!judged(b, firstOffset) || offset == firstOffset
+                        || !SinkRecorder::offUntilMovedOn(firstOffset - offset, onsetNs.front(), moves, near))
+                        continue;
+                    if (offTheirPlaces(offset).isEmpty()) {
+                        qInfo("the first beat was heard %lld frames off its place until the engine moved its mix on",
+                              static_cast<long long>(firstOffset - offset));
+                        off.clear();
+                        break;
+                    }
+                }
+            if (!off.isEmpty())
+                return off;
+            if (checked < 5)
+                return QString("%1 beats judged").arg(checked);
+            qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
+            return QString();
+        };
+        QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), run.recorder, run.second, judge);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // Short stand-stills of the server the program talks to (pipewire-pulse

@@ -1,0 +1,46 @@
+#pragma once
+// On PipeWire, a second recording of a sink beside the first, by a client of
+// the graph of its own, and a judgment that fails only on what both
+// recordings find wrong. Each recording of the graph now and then loses a
+// cycle of its own, or falls a cycle behind the clock with nothing lost,
+// which its stamps cannot tell from a cycle the sink missed (about one row
+// in a hundred held to two cores), and the other rarely does so at the same
+// moment; a click the sink misplaced is misplaced in both. Nothing on
+// PulseAudio, whose reference stream tells the recording's own losses.
+
+#include "TestSupport/PrivateSoundServer.h"
+#include "TestSupport/SinkRecorder.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace TwoRecordings {
+
+// Starts `second` on `monitor` where the server is PipeWire; true there when
+// it started, and always elsewhere.
+inline bool startSecond(SinkRecorder& second, PrivateSoundServer const& server,
+                        QByteArray const& monitor = "discard.monitor", bool asIdle = false)
+{
+    return server.kind() != SoundServerKind::PipeWire || second.start(server, monitor, asIdle);
+}
+
+// What `judge` finds wrong in the first recording, where it finds it in the
+// second (startSecond()) too; empty where either has every click at its
+// place. On PulseAudio the first alone is judged.
+inline QString wrongInBoth(SoundServerKind kind, SinkRecorder const& first, SinkRecorder const& second,
+                           std::function<QString(SinkRecorder const&)> const& judge)
+{
+    QString const wrong = judge(first);
+    if (wrong.isEmpty() || kind != SoundServerKind::PipeWire)
+        return wrong;
+    QString const wrongToo = judge(second);
+    if (wrongToo.isEmpty()) {
+        qInfo("the second recording has every click at its place, the first not: %s", qPrintable(wrong));
+        return QString();
+    }
+    return QString("%1; the second recording: %2").arg(wrong, wrongToo);
+}
+
+} // namespace TwoRecordings
