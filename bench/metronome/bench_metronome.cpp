@@ -12,12 +12,16 @@
 // wall clock's line, those stretches put back, as a listener hears a device
 // that keeps its time. A sound heard off its place there until the engine moved
 // its mix on for the time its server lost is counted apart, not against the
-// aims: no program can take back sound its server has taken. The engine
-// keeps a record of every beat it rendered (its frame, its sound); the
-// recording is aligned to that record once, and each sound is then looked for
-// at its expected place by its own samples (SinkRecorder::matchSounds), so a
-// sound that is not there is "missing", a sound that no beat explains is
-// "doubled", and a tick under a ringing bell counts like any other. The real
+// aims: no program can take back sound its server has taken. It is recorded
+// twice side by side, and a part that misses an aim in the first recording
+// is judged again in the second: a recording of the graph now and then loses
+// or steps a cycle of its own, which its stamps cannot tell from one the sink
+// missed, and the other rarely at the same moment. The engine keeps a record
+// of every beat it rendered (its frame, its sound); the recording is aligned
+// to that record once, and each sound is then looked for at its expected
+// place by its own samples (SinkRecorder::matchSounds), so a sound that is
+// not there is "missing", a sound that no beat explains is "doubled", and a
+// tick under a ringing bell counts like any other. The real
 // tick and bell of the build's resource folder are played (--clicks: clicks
 // of the benchmark's own instead).
 //
@@ -66,6 +70,7 @@
 #include "TestSupport/ProcessMemory.h"
 #include "TestSupport/SinkRecorder.h"
 #include "TestSupport/TestTone.h"
+#include "TestSupport/TwoRecordings.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -540,19 +545,39 @@ std::map<std::uint64_t, double> askedPerSeries(std::vector<RenderedBeat> const& 
     return asked;
 }
 
-// Prints one part's figures; true when it meets every aim.
-bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRecorder::SoundMatch const* match,
-                std::map<std::uint64_t, double> const& asked, std::vector<int> const& extraBeat,
-                std::vector<bool> const& extraCut, std::vector<bool> const& cutBeat,
-                std::vector<bool> const& unknownPlace, std::vector<bool> const& untilMovedOn)
+// What a recording of the sink holds of the engine's record.
+struct Heard
 {
+    SinkRecorder::SoundMatch match;
+    // Per sound no beat explains: the beat found nearest before it, and
+    // whether it is the rest of one a stretch the recording lacks cut.
+    std::vector<int> extraBeat;
+    std::vector<bool> extraCut;
+    // Per beat: not found, where such a stretch cut it.
+    std::vector<bool> cutBeat;
+    // Per beat: found where the recording lacks frames around it, so that its
+    // place is not known; heard off its grid until the engine moved its mix
+    // on for time the server lost (PipeWire). Both are left out of the
+    // intervals and counted apart.
+    std::vector<bool> unknownPlace;
+    std::vector<bool> untilMovedOn;
+};
+
+// Prints one part's figures, by the recording `heard` (none: the engine's
+// own record), named `recordingName`, under the part's name unless
+// `underName` is false; true when it meets every aim.
+bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, Heard const* heard,
+                std::map<std::uint64_t, double> const& asked, char const* recordingName = "recorded",
+                bool underName = true)
+{
+    SinkRecorder::SoundMatch const* match = heard ? &heard->match : nullptr;
     auto const inPart = [&](std::size_t k) {
         return beats[k].heardNs >= part.beginNs && (part.endNs < 0 || beats[k].heardNs < part.endNs);
     };
     int count = 0, sounded = 0, late = 0, missing = 0, gaps = 0, unrecorded = 0, doubled = 0, unknown = 0, moved = 0,
         cut = 0;
-    std::vector<double> heard, engine, firstMs;
-    std::vector<double> heardAtS; // when the beat ending each of `heard` was due, after the first beat
+    std::vector<double> recorded, engine, firstMs;
+    std::vector<double> heardAtS; // when the beat ending each of `recorded` was due, after the first beat
     double askedFrames = 0;
     for (std::size_t k = 0; k < beats.size(); ++k) {
         if (!inPart(k))
@@ -563,11 +588,11 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
         late += b.late;
         std::int64_t const at = match ? match->at[k] : SinkRecorder::SoundMatch::kNotExpected;
         if (match && b.sound >= 0) {
-            missing += at == SinkRecorder::SoundMatch::kNotFound && !cutBeat[k];
-            cut += cutBeat[k];
+            missing += at == SinkRecorder::SoundMatch::kNotFound && !heard->cutBeat[k];
+            cut += heard->cutBeat[k];
             unrecorded += at == SinkRecorder::SoundMatch::kPastRecording;
-            unknown += unknownPlace[k];
-            moved += untilMovedOn[k];
+            unknown += heard->unknownPlace[k];
+            moved += heard->untilMovedOn[k];
         }
         if (k == 0 || beats[k - 1].series != b.series)
             continue;
@@ -579,27 +604,29 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
         askedFrames = asked.count(b.series) ? asked.at(b.series) : 0;
         engine.push_back(double(b.frame - beats[k - 1].frame));
         std::int64_t const before = match ? match->at[k - 1] : -1;
-        bool const placed =
-            match && !unknownPlace[k] && !unknownPlace[k - 1] && !untilMovedOn[k] && !untilMovedOn[k - 1];
+        bool const placed = match && !heard->unknownPlace[k] && !heard->unknownPlace[k - 1] && !heard->untilMovedOn[k]
+                            && !heard->untilMovedOn[k - 1];
         if (at >= 0 && before >= 0 && placed) {
-            heard.push_back(double(at - before));
+            recorded.push_back(double(at - before));
             heardAtS.push_back((b.heardNs - beats.front().heardNs) / 1e9);
             if (part.first && firstMs.size() < 4)
                 firstMs.push_back(double(at - before) * 1000.0 / kRate);
         }
     }
-    for (std::size_t e = 0; e < extraBeat.size(); ++e) {
-        int const k = extraBeat[e];
+    for (std::size_t e = 0; heard && e < heard->extraBeat.size(); ++e) {
+        int const k = heard->extraBeat[e];
         if (k >= 0 && inPart(std::size_t(k)))
-            (extraCut[e] ? cut : doubled) += 1;
+            (heard->extraCut[e] ? cut : doubled) += 1;
     }
     missing += gaps;
 
-    std::printf("  %s: %d beats, %d with a sound", qPrintable(part.name), count, sounded);
-    if (part.holds > 0)
-        std::printf("; the GUI thread held %d times for %d ms", part.holds, part.holdMs);
-    std::printf("\n");
-    std::vector<double> const& measured = match ? heard : engine;
+    if (underName) {
+        std::printf("  %s: %d beats, %d with a sound", qPrintable(part.name), count, sounded);
+        if (part.holds > 0)
+            std::printf("; the GUI thread held %d times for %d ms", part.holds, part.holdMs);
+        std::printf("\n");
+    }
+    std::vector<double> const& measured = match ? recorded : engine;
     bool ok = late == 0 && missing == 0 && doubled == 0;
     if (measured.empty() || askedFrames <= 0) {
         std::printf("      no intervals\n");
@@ -611,7 +638,7 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
     ok = ok && *hi - *lo <= kSpreadAimFrames && std::fabs(ppm) <= kMedianAimPpm;
     std::printf("      %s, %zu intervals: spread %.0f frames (%.3f ms), median %+.1f frames against %.0f (%+.0f ppm); "
                 "late %d, missing %d, doubled %d: %s\n",
-                match ? "recorded" : "the engine's record (no recording)", measured.size(), *hi - *lo,
+                match ? recordingName : "the engine's record (no recording)", measured.size(), *hi - *lo,
                 (*hi - *lo) * 1000.0 / kRate, median - askedFrames, askedFrames, ppm, late, missing, doubled,
                 ok ? "aims met" : "AIMS NOT MET");
     if (match) {
@@ -633,10 +660,10 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, SinkRe
     }
     if (match && *hi - *lo > kSpreadAimFrames) {
         int shown = 0;
-        for (std::size_t k = 0; k < heard.size() && shown < 6; ++k)
-            if (std::fabs(heard[k] - median) > kSpreadAimFrames) {
+        for (std::size_t k = 0; k < recorded.size() && shown < 6; ++k)
+            if (std::fabs(recorded[k] - median) > kSpreadAimFrames) {
                 std::printf("%s %+.0f frames to the beat due %.3f s after the first", shown == 0 ? "      off:" : ";",
-                            heard[k] - median, heardAtS[k]);
+                            recorded[k] - median, heardAtS[k]);
                 ++shown;
             }
         std::printf("\n");
@@ -914,7 +941,9 @@ int main(int argc, char** argv)
 
     PrivateSoundServer server(serverKind);
     SinkRecorder recorder;
+    SinkRecorder second;
     bool recording = false;
+    bool secondRecording = false;
     bool reference = false;
     std::set<int> recorderThreads;
     QList<qint64> serverPids;
@@ -932,12 +961,15 @@ int main(int argc, char** argv)
         if (native)
             reference = recorder.startReference(server.address().toUtf8());
         recording = recorder.start(server);
+        // On PipeWire a second recording beside the first (TwoRecordings).
+        secondRecording = recording && native && TwoRecordings::startSecond(second, server);
         for (int tid : threadIds())
             if (!before.count(tid))
                 recorderThreads.insert(tid);
-        std::printf("recorded %s in %d ms pieces%s\n", native ? "from the graph (pw-record)" : "through the server",
+        std::printf("recorded %s in %d ms pieces%s%s\n", native ? "from the graph (pw-record)" : "through the server",
                     native ? SinkRecorder::kNativePieceMs : server.recordingPieceMs(),
-                    reference ? ", beside a reference stream of clicks on the right channel" : "");
+                    reference ? ", beside a reference stream of clicks on the right channel" : "",
+                    secondRecording ? ", twice side by side" : "");
     } else {
         std::printf("no %s to start: the sound runs on the silent clock, only the engine's record is "
                     "measured\n",
@@ -1118,6 +1150,7 @@ int main(int argc, char** argv)
     parts[0].beginNs = 0; // from the program's start
     app.exec();
     recorder.stop();
+    second.stop();
     page.resize(startSize);
 
     std::vector<RenderedBeat> const beats = metronome->track().takeHistory();
@@ -1139,32 +1172,40 @@ int main(int argc, char** argv)
                                        : "bell",
                         (b.heardNs - beats.front().heardNs) / 1e9 + interval38 / 1000.0);
 
-    // Where every sound of the engine's record is in the recording.
+    // Where every sound of the engine's record is in a recording.
     std::int64_t const firstBeatNs = beats.empty() ? 0 : beats.front().heardNs;
-    SinkRecorder::SoundMatch match;
-    std::vector<int> extraBeat;
-    std::vector<bool> extraCut; // per sound no beat explains: the rest of one a stretch the recording lacks cut
-    std::vector<bool> cutBeat;  // per beat: not found, where such a stretch cut it
-    // Per beat: found where the recording lacks frames around it, so that its
-    // place is not known; heard off its grid until the engine moved its mix
-    // on for time the server lost (PipeWire). Both are left out of the
-    // intervals and counted apart.
-    std::vector<bool> unknownPlace(beats.size(), false);
-    std::vector<bool> untilMovedOn(beats.size(), false);
-    cutBeat.assign(beats.size(), false);
+    bool const graph = server.kind() == SoundServerKind::PipeWire;
+    std::vector<SinkRecorder::Move> moves;
     if (recording) {
+        // The moves the engine made, taken once it may have made up a step
+        // heard at the recording's end. The bell rings through most of a bar
+        // at 208 bpm, and the engine may wait that much longer for a moment
+        // nothing sounds before it moves its mix on.
+        QThread::msleep(static_cast<unsigned long>(SinkRecorder::kLateBeforeAMoveAmidSoundNs / 1000000));
+        for (TickwrenAudio::AudioEngine::MixMove const& m : TickwrenAudio::AudioEngine::instance().takeMoves()) {
+            std::printf("  the engine moved its mix %lld frames %.3f s after the first beat\n",
+                        static_cast<long long>(m.frames), (m.atNs - firstBeatNs) / 1e9);
+            if (graph)
+                moves.push_back({m.atNs, m.frames});
+        }
+    }
+    // `which` names the recording in what is printed.
+    auto const hear = [&](SinkRecorder const& rec, char const* which) {
+        Heard h;
+        h.unknownPlace.assign(beats.size(), false);
+        h.untilMovedOn.assign(beats.size(), false);
+        h.cutBeat.assign(beats.size(), false);
         std::vector<SinkRecorder::ExpectedSound> expected;
         for (RenderedBeat const& b : beats)
             expected.push_back({b.frame, b.sound});
-        std::vector<std::int16_t> const left = recorder.left();
+        std::vector<std::int16_t> const left = rec.left();
         // The beats are alike and a beat apart: the recording is aligned
         // with them within half a beat of where the wall clock says the first
         // sound was heard, since the first few may be heard a cycle late and
         // the offset a whole beat on may otherwise win.
         auto const firstSounding =
             std::find_if(beats.begin(), beats.end(), [](RenderedBeat const& b) { return b.sound >= 0; });
-        std::int64_t const firstHeard =
-            firstSounding == beats.end() ? -1 : recorder.frameRenderedAt(firstSounding->heardNs);
+        std::int64_t const firstHeard = firstSounding == beats.end() ? -1 : rec.frameRenderedAt(firstSounding->heardNs);
         // On PipeWire the recording's stamps tell where it lacks time: graph
         // cycles it lost itself, and those the sink missed, whose frames then
         // fall behind the wall clock (as a sound card's never do; the engine
@@ -1173,107 +1214,93 @@ int main(int argc, char** argv)
         // judged on the clock's line, those stretches put back, as a
         // listener hears them. Those the reference tells the recording lost
         // itself cut the sounds there, which are taken out of it so.
-        bool const graph = server.kind() == SoundServerKind::PipeWire;
-        std::vector<SinkRecorder::Loss> const lostCycles =
-            graph ? recorder.lostCycles() : std::vector<SinkRecorder::Loss>();
-        SinkRecorder::ReferenceCheck const check =
-            reference ? recorder.checkReference() : SinkRecorder::ReferenceCheck();
+        std::vector<SinkRecorder::Loss> const lostCycles = graph ? rec.lostCycles() : std::vector<SinkRecorder::Loss>();
+        SinkRecorder::ReferenceCheck const check = reference ? rec.checkReference() : SinkRecorder::ReferenceCheck();
         std::vector<SinkRecorder::Loss> recordingLost;
         for (SinkRecorder::Loss const& l : lostCycles)
             if (std::any_of(check.losses.begin(), check.losses.end(),
                             [&](SinkRecorder::Loss const& r) { return r.after <= l.after && l.after < r.before; }))
                 recordingLost.push_back(l);
-        match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
-                                          std::int64_t(interval38) * kRate / 1000 / 2, recordingLost);
+        h.match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
+                                            std::int64_t(interval38) * kRate / 1000 / 2, recordingLost);
         std::vector<SinkRecorder::Loss> const losses = SinkRecorder::filledIn(lostCycles);
-        for (std::int64_t& at : match.at)
+        for (std::int64_t& at : h.match.at)
             if (at >= 0)
                 at = SinkRecorder::filledInFrame(at, lostCycles);
-        for (std::int64_t& x : match.extra)
+        for (std::int64_t& x : h.match.extra)
             x = SinkRecorder::filledInFrame(x, lostCycles);
         // Stretches where the recording's left channel alone fell silent, a
         // graph cycle at a time, put onto the same line: with those the
         // recording lacks, where a sound may be cut.
         std::vector<SinkRecorder::Loss> cutters = losses;
-        for (SinkRecorder::Loss const& l : SinkRecorder::leftChannelLost(left, recorder.right()))
+        for (SinkRecorder::Loss const& l : SinkRecorder::leftChannelLost(left, rec.right()))
             cutters.push_back({SinkRecorder::filledInFrame(l.after, lostCycles),
                                SinkRecorder::filledInFrame(l.before, lostCycles), 0});
         if (cutters.size() > losses.size())
-            std::printf("the recording's left channel alone fell silent in %zu places\n",
+            std::printf("%sthe recording's left channel alone fell silent in %zu places\n", which,
                         cutters.size() - losses.size());
         if (reference) {
-            std::printf("the reference: %d clicks found in %.1f s; by them the recording itself lost %lld frames in "
+            std::printf("%sthe reference: %d clicks found in %.1f s; by them the recording itself lost %lld frames in "
                         "%zu places\n",
-                        check.clicks, double(left.size()) / kRate, static_cast<long long>(check.lostFrames),
+                        which, check.clicks, double(left.size()) / kRate, static_cast<long long>(check.lostFrames),
                         check.losses.size());
         }
         if (!lostCycles.empty()) {
             std::int64_t frames = 0;
             for (SinkRecorder::Loss const& l : lostCycles)
                 frames += l.frames;
-            std::printf("the sink stood still or the recording lost graph cycles in %zu places, %.1f ms in all "
+            std::printf("%sthe sink stood still or the recording lost graph cycles in %zu places, %.1f ms in all "
                         "(put back)\n",
-                        lostCycles.size(), double(frames) * 1000.0 / kRate);
+                        which, lostCycles.size(), double(frames) * 1000.0 / kRate);
             for (SinkRecorder::Loss const& l : lostCycles)
                 std::printf("  %.1f ms %.3f s after the first beat\n", double(l.frames) * 1000.0 / kRate,
-                            (recorder.renderedNs(l.after) - firstBeatNs) / 1e9);
-        }
-        // The moves the engine made, taken once it may have made up a step
-        // heard at the recording's end. The bell rings through most of a bar
-        // at 208 bpm, and the engine may wait that much longer for a moment
-        // nothing sounds before it moves its mix on.
-        QThread::msleep(static_cast<unsigned long>(SinkRecorder::kLateBeforeAMoveAmidSoundNs / 1000000));
-        std::vector<SinkRecorder::Move> moves;
-        for (TickwrenAudio::AudioEngine::MixMove const& m : TickwrenAudio::AudioEngine::instance().takeMoves()) {
-            std::printf("  the engine moved its mix %lld frames %.3f s after the first beat\n",
-                        static_cast<long long>(m.frames), (m.atNs - firstBeatNs) / 1e9);
-            if (graph)
-                moves.push_back({m.atNs, m.frames});
+                            (rec.renderedNs(l.after) - firstBeatNs) / 1e9);
         }
         std::vector<std::int64_t> frames;
         std::vector<bool> judged;
         for (std::size_t k = 0; k < beats.size(); ++k) {
-            unknownPlace[k] = match.at[k] >= 0 && SinkRecorder::aroundALoss(match.at[k], losses);
+            h.unknownPlace[k] = h.match.at[k] >= 0 && SinkRecorder::aroundALoss(h.match.at[k], losses);
             frames.push_back(beats[k].frame);
-            judged.push_back(match.at[k] >= 0 && !unknownPlace[k]);
+            judged.push_back(h.match.at[k] >= 0 && !h.unknownPlace[k]);
         }
-        std::int64_t const line = SinkRecorder::lineOf(match.at, frames, judged);
+        std::int64_t const line = SinkRecorder::lineOf(h.match.at, frames, judged);
         for (std::size_t k = 0; k < beats.size(); ++k)
-            untilMovedOn[k] = judged[k]
-                              && SinkRecorder::offUntilMovedOn(match.at[k] - beats[k].frame - line, beats[k].heardNs,
-                                                               moves, 1, SinkRecorder::kLateBeforeAMoveAmidSoundNs);
+            h.untilMovedOn[k] =
+                judged[k]
+                && SinkRecorder::offUntilMovedOn(h.match.at[k] - beats[k].frame - line, beats[k].heardNs, moves, 1,
+                                                 SinkRecorder::kLateBeforeAMoveAmidSoundNs);
         // A beat not found where a stretch the recording lacks lies within
         // the part of it that is compared (where it belongs by the beat found
         // before it): the recording cut it.
         std::int64_t lastFound = -1;
         std::vector<std::int64_t> cutPlaces;
         for (std::size_t k = 0; k < beats.size(); ++k) {
-            if (match.at[k] >= 0) {
+            if (h.match.at[k] >= 0) {
                 lastFound = std::int64_t(k);
-            } else if (match.at[k] == SinkRecorder::SoundMatch::kNotFound && lastFound >= 0) {
+            } else if (h.match.at[k] == SinkRecorder::SoundMatch::kNotFound && lastFound >= 0) {
                 std::int64_t const place =
-                    match.at[std::size_t(lastFound)] + beats[k].frame - beats[std::size_t(lastFound)].frame;
-                cutBeat[k] = SinkRecorder::cutByALoss(place, cutters);
-                if (cutBeat[k])
+                    h.match.at[std::size_t(lastFound)] + beats[k].frame - beats[std::size_t(lastFound)].frame;
+                h.cutBeat[k] = SinkRecorder::cutByALoss(place, cutters);
+                if (h.cutBeat[k])
                     cutPlaces.push_back(place);
             }
         }
         // Each doubled sound to the part of the beat found nearest before it.
         std::vector<std::pair<std::int64_t, int>> found;
         for (std::size_t k = 0; k < beats.size(); ++k)
-            if (match.at[k] >= 0)
-                found.push_back({match.at[k], int(k)});
-        for (std::int64_t x : match.extra) {
+            if (h.match.at[k] >= 0)
+                found.push_back({h.match.at[k], int(k)});
+        for (std::int64_t x : h.match.extra) {
             auto const it = std::upper_bound(found.begin(), found.end(), std::make_pair(x, int(beats.size())));
-            extraBeat.push_back(it == found.begin() ? (found.empty() ? -1 : found.front().second)
-                                                    : std::prev(it)->second);
+            h.extraBeat.push_back(it == found.begin() ? (found.empty() ? -1 : found.front().second)
+                                                      : std::prev(it)->second);
             // A sound found before a stretch the recording lacks is taken out
             // of it whole, and leaves its own rest from the stretch on, which
             // the recording holds that much earlier (or, where the left
             // channel alone fell silent, the stretch itself); one the stretch
             // cut within its first part is not found at all, and is left
             // whole. Neither is a sound any beat doubled.
-            extraCut.push_back(std::any_of(cutters.begin(), cutters.end(), [&](SinkRecorder::Loss const& l) {
+            h.extraCut.push_back(std::any_of(cutters.begin(), cutters.end(), [&](SinkRecorder::Loss const& l) {
                 bool const spanned =
                     std::any_of(found.begin(), found.end(), [&](std::pair<std::int64_t, int> const& f) {
                         int const sound = beats[std::size_t(f.second)].sound;
@@ -1287,44 +1314,63 @@ int main(int argc, char** argv)
                        && (spanned || cutWhole);
             }));
         }
-        std::printf("recorded from the null sink's monitor: %.1f s; aligned to the engine's record: %s, %d later "
+        std::printf("%srecorded from the null sink's monitor: %.1f s; aligned to the engine's record: %s, %d later "
                     "shifts of the stream against the recording; %zu sounds no beat explains\n",
-                    double(left.size()) / kRate, match.aligned ? "yes" : "NO", match.shifts, match.extra.size());
-    }
-    if (recording) {
+                    which, double(left.size()) / kRate, h.match.aligned ? "yes" : "NO", h.match.shifts,
+                    h.match.extra.size());
+        return h;
+    };
+    // The sounds of a recording not found, and those no beat explains.
+    auto const listMissingAndDoubled = [&](Heard const& h, char const* which) {
         int shown = 0;
         for (std::size_t k = 0; k < beats.size() && shown < 10; ++k)
-            if (beats[k].sound >= 0 && match.at[k] == SinkRecorder::SoundMatch::kNotFound) {
+            if (beats[k].sound >= 0 && h.match.at[k] == SinkRecorder::SoundMatch::kNotFound) {
                 ++shown;
-                std::printf("  missing: beat %lld of series %llu (%s), engine frame %lld, due %.3f s after the first "
+                std::printf("  %smissing: beat %lld of series %llu (%s), engine frame %lld, due %.3f s after the first "
                             "beat%s\n",
-                            static_cast<long long>(beats[k].index), static_cast<unsigned long long>(beats[k].series),
-                            beats[k].sound == 0 ? "tick" : "bell", static_cast<long long>(beats[k].frame),
-                            (beats[k].heardNs - firstBeatNs) / 1e9,
-                            cutBeat[k] ? ", cut where the recording lacks frames" : "");
+                            which, static_cast<long long>(beats[k].index),
+                            static_cast<unsigned long long>(beats[k].series), beats[k].sound == 0 ? "tick" : "bell",
+                            static_cast<long long>(beats[k].frame), (beats[k].heardNs - firstBeatNs) / 1e9,
+                            h.cutBeat[k] ? ", cut where the recording lacks frames" : "");
             }
-        for (std::size_t e = 0; e < match.extra.size() && e < 10; ++e) {
-            std::int64_t const x = match.extra[e];
-            int const k = extraBeat[e];
-            std::int64_t const after = k >= 0 ? x - match.at[std::size_t(k)] : 0;
-            std::printf("  doubled: a sound at recording frame %lld, %lld frames after beat %lld of series %llu was "
+        for (std::size_t e = 0; e < h.match.extra.size() && e < 10; ++e) {
+            std::int64_t const x = h.match.extra[e];
+            int const k = h.extraBeat[e];
+            std::int64_t const after = k >= 0 ? x - h.match.at[std::size_t(k)] : 0;
+            std::printf("  %sdoubled: a sound at recording frame %lld, %lld frames after beat %lld of series %llu was "
                         "found (%.3f s after the first beat); what no beat explains there peaks at %d and lasts %lld "
                         "frames%s\n",
-                        static_cast<long long>(x), static_cast<long long>(after),
+                        which, static_cast<long long>(x), static_cast<long long>(after),
                         static_cast<long long>(k >= 0 ? beats[std::size_t(k)].index : -1),
                         static_cast<unsigned long long>(k >= 0 ? beats[std::size_t(k)].series : 0),
                         k >= 0 ? (beats[std::size_t(k)].heardNs - firstBeatNs) / 1e9 + double(after) / kRate : 0.0,
-                        match.extraPeak[e], static_cast<long long>(match.extraFrames[e]),
-                        extraCut[e] ? ", the rest of a sound cut where the recording lacks frames" : "");
+                        h.match.extraPeak[e], static_cast<long long>(h.match.extraFrames[e]),
+                        h.extraCut[e] ? ", the rest of a sound cut where the recording lacks frames" : "");
         }
+    };
+    Heard heard;
+    Heard heardTwice;
+    if (recording) {
+        heard = hear(recorder, "");
+        listMissingAndDoubled(heard, "");
+    }
+    if (secondRecording) {
+        heardTwice = hear(second, "the second recording: ");
+        listMissingAndDoubled(heardTwice, "the second recording: ");
     }
     std::map<std::uint64_t, double> const asked = askedPerSeries(beats, interval38, intervalNew);
     std::printf("each part (aims: spread <= %.0f frames, median within %.0f ppm, 0 late, 0 missing, 0 doubled):\n",
                 kSpreadAimFrames, kMedianAimPpm);
+    // A part that misses its aims in the first recording meets them where
+    // the second has every sound at its place: a recording can lose or step
+    // a cycle of its own, never put a sound at its place that was not.
     int met = 0;
-    for (Part const& part : parts)
-        met += reportPart(part, beats, recording ? &match : nullptr, asked, extraBeat, extraCut, cutBeat, unknownPlace,
-                          untilMovedOn);
+    for (Part const& part : parts) {
+        bool ok = reportPart(part, beats, recording ? &heard : nullptr, asked);
+        if (!ok && secondRecording)
+            ok = reportPart(part, beats, &heardTwice, asked, "the second recording", false);
+        met += ok;
+    }
     std::printf("  %d of %zu parts meet every aim\n", met, parts.size());
     std::printf("resizes:\n");
     for (Part const& part : parts)

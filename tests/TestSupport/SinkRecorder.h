@@ -266,6 +266,10 @@ public:
         return m_lRight;
     }
 
+    // Keeps the right channel too (before start()): a second recording of a
+    // sink another recording plays its reference into.
+    void keepRight() { m_bKeepRight = true; }
+
     // A reference click every kReferencePeriod frames, 1 ms long, on the
     // right channel only; click k at level kReferenceStep * (1 + k % 8), so
     // that a loss of up to seven periods is told by the levels.

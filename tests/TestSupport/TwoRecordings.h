@@ -18,12 +18,16 @@
 
 namespace TwoRecordings {
 
-// Starts `second` on `monitor` where the server is PipeWire; true there when
+// Starts `second` on `monitor` where the server is PipeWire, its right
+// channel kept, where a reference the first plays may sound; true there when
 // it started, and always elsewhere.
 inline bool startSecond(SinkRecorder& second, PrivateSoundServer const& server,
                         QByteArray const& monitor = "discard.monitor", bool asIdle = false)
 {
-    return server.kind() != SoundServerKind::PipeWire || second.start(server, monitor, asIdle);
+    if (server.kind() != SoundServerKind::PipeWire)
+        return true;
+    second.keepRight();
+    return second.start(server, monitor, asIdle);
 }
 
 // What `judge` finds wrong in the first recording, where it finds it in the

@@ -77,14 +77,14 @@ class TestAudioStream : public QObject
     {
         SinkRecorder recorder;
         // On PipeWire, the sink recorded again beside `recorder`
-        // (TwoRecordings).
+        // (TwoRecordings), where the run was started so.
         SinkRecorder second;
         std::unique_ptr<TickwrenAudio::BeatTrack> track;
         std::int64_t first = 0;
         std::int64_t interval = 0;
     };
 
-    bool startRun(Run& run, std::int64_t intervalNs)
+    bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
     {
         if (!m_server.running() && !m_server.start())
             return false;
@@ -99,7 +99,7 @@ class TestAudioStream : public QObject
                 },
                 10000))
             return false;
-        if (!run.recorder.start(m_server) || !TwoRecordings::startSecond(run.second, m_server))
+        if (!run.recorder.start(m_server) || (recordedTwice && !TwoRecordings::startSecond(run.second, m_server)))
             return false;
         run.track = std::make_unique<TickwrenAudio::BeatTrack>(QStringList{m_click}, std::make_unique<Clicks>());
         run.track->setVolume(1.0f);
@@ -844,7 +844,7 @@ private slots:
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         int const droppedBefore = m_server.droppedReports();
         Run run;
-        QVERIFY(startRun(run, 288 * kMs));
+        QVERIFY(startRun(run, 288 * kMs, true));
         if (what == StoodStill::ServerMainThread) {
             if (!m_server.holdMainThread(stopMs))
                 QSKIP("this test may not trace the server's process (ptrace), and cannot hold its main thread up");
