@@ -30,21 +30,27 @@ inline bool startSecond(SinkRecorder& second, PrivateSoundServer const& server,
     return second.start(server, monitor, asIdle);
 }
 
-// What `judge` finds wrong in the first recording, where it finds it in the
-// second (startSecond()) too; empty where either has every click at its
-// place. On PulseAudio the first alone is judged.
-inline QString wrongInBoth(SoundServerKind kind, SinkRecorder const& first, SinkRecorder const& second,
-                           std::function<QString(SinkRecorder const&)> const& judge)
+// What `judge` finds wrong in the first recordings (0), where it finds it in
+// the second ones (1, startSecond()) too; empty where either have every
+// click at its place. On PulseAudio the first alone are judged.
+inline QString wrongInBoth(SoundServerKind kind, std::function<QString(int)> const& judge)
 {
-    QString const wrong = judge(first);
+    QString const wrong = judge(0);
     if (wrong.isEmpty() || kind != SoundServerKind::PipeWire)
         return wrong;
-    QString const wrongToo = judge(second);
+    QString const wrongToo = judge(1);
     if (wrongToo.isEmpty()) {
         qInfo("the second recording has every click at its place, the first not: %s", qPrintable(wrong));
         return QString();
     }
     return QString("%1; the second recording: %2").arg(wrong, wrongToo);
+}
+
+// The same for one sink's two recordings.
+inline QString wrongInBoth(SoundServerKind kind, SinkRecorder const& first, SinkRecorder const& second,
+                           std::function<QString(SinkRecorder const&)> const& judge)
+{
+    return wrongInBoth(kind, [&](int which) { return judge(which == 0 ? first : second); });
 }
 
 } // namespace TwoRecordings

@@ -266,9 +266,11 @@ private slots:
             run.track.reset();
             AudioEngine::shutdown();
         });
-        bool const started = startRun(run, 288 * kMs);
+        bool const started = startRun(run, 288 * kMs, true);
         SinkRecorder headphones;
-        bool const recording = started && headphones.start(m_server, "headphones.monitor", idle);
+        SinkRecorder headphonesAgain;
+        bool const recording = started && headphones.start(m_server, "headphones.monitor", idle)
+                               && TwoRecordings::startSecond(headphonesAgain, m_server, "headphones.monitor", idle);
         QByteArray inputs;
         bool const listed =
             recording
@@ -332,6 +334,7 @@ private slots:
                 [&] {
                     if (!retimed && AudioEngine::nowNs() > renderedUntil + 500 * kMs) {
                         headphones.retime();
+                        headphonesAgain.retime();
                         retimed = true;
                     }
                     return run.track->renderedCount() >= (renderedUntil - run.first) / run.interval + 24;
@@ -345,7 +348,9 @@ private slots:
             played
             && QTest::qWaitFor([&] { return std::int64_t(headphones.left().size()) > recordedAt + 24000; }, 10000);
         headphones.stop();
+        headphonesAgain.stop();
         run.recorder.stop();
+        run.second.stop();
         // The output unplugged again, before anything is checked or the case
         // is skipped, so that the tests after this one find the server as it
         // was.
@@ -358,212 +363,226 @@ private slots:
         QVERIFY(recorded);
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, m_server.kind() == SoundServerKind::PipeWire);
 
-        // Each recording's frames against the engine's: from the first beat
-        // found in it near the moment it was heard.
         std::vector<TickwrenAudio::RenderedBeat> const beats = run.track->takeHistory();
-        // On PipeWire, on the wall clock's line: the graph cycles each
-        // recording lost, and those its sink missed.
-        SinkRecorder const* const recorders[] = {&run.recorder, &headphones};
-        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
-        std::vector<std::int64_t> onsets[2];
-        std::vector<std::int64_t> ownFrames[2]; // the same, in the recording's own frames
-        std::vector<SinkRecorder::Loss> missed[2];
-        std::vector<std::int64_t> heardNs[2]; // when each onset was heard
         std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
-        std::int64_t offset[2] = {0, 0};
-        bool aligned[2] = {false, false};
-        for (int r = 0; r < 2; ++r) {
-            ownFrames[r] = SinkRecorder::onsets(recorders[r]->left());
-            if (pipeWire)
-                missed[r] = recorders[r]->lostCycles();
-            onsets[r] = SinkRecorder::sinkFrames(ownFrames[r], missed[r]);
-            for (std::int64_t f : ownFrames[r])
-                heardNs[r].push_back(recorders[r]->renderedNs(f));
-            for (std::size_t i = 0; i < beats.size() && !aligned[r]; ++i)
-                for (std::size_t j = 0; j < ownFrames[r].size(); ++j)
-                    if (qAbs(recorders[r]->renderedNs(ownFrames[r][j]) - beats[i].heardNs) < 100 * kMs) {
-                        offset[r] = onsets[r][j] - beats[i].frame;
-                        aligned[r] = true;
-                        break;
+        bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
+        // What the first recordings of both outputs (0) or the second ones
+        // (1) do not have at its place; empty where they have every beat so.
+        auto const judge = [&](int which) -> QString {
+            // Each recording's frames against the engine's: from the first beat
+            // found in it near the moment it was heard.
+            // On PipeWire, on the wall clock's line: the graph cycles each
+            // recording lost, and those its sink missed.
+            SinkRecorder const* const recorders[] = {which == 0 ? &run.recorder : &run.second,
+                                                     which == 0 ? &headphones : &headphonesAgain};
+            std::vector<std::int64_t> onsets[2];
+            std::vector<std::int64_t> ownFrames[2]; // the same, in the recording's own frames
+            std::vector<SinkRecorder::Loss> missed[2];
+            std::vector<std::int64_t> heardNs[2]; // when each onset was heard
+            std::int64_t offset[2] = {0, 0};
+            bool aligned[2] = {false, false};
+            for (int r = 0; r < 2; ++r) {
+                ownFrames[r] = SinkRecorder::onsets(recorders[r]->left());
+                if (pipeWire)
+                    missed[r] = recorders[r]->lostCycles();
+                onsets[r] = SinkRecorder::sinkFrames(ownFrames[r], missed[r]);
+                for (std::int64_t f : ownFrames[r])
+                    heardNs[r].push_back(recorders[r]->renderedNs(f));
+                for (std::size_t i = 0; i < beats.size() && !aligned[r]; ++i)
+                    for (std::size_t j = 0; j < ownFrames[r].size(); ++j)
+                        if (qAbs(recorders[r]->renderedNs(ownFrames[r][j]) - beats[i].heardNs) < 100 * kMs) {
+                            offset[r] = onsets[r][j] - beats[i].frame;
+                            aligned[r] = true;
+                            break;
+                        }
+            }
+            if (!aligned[0] || !aligned[1])
+                return QString("the recording of the %1 output holds no beat (%2 onsets in it)")
+                    .arg(aligned[0] ? "new" : "old")
+                    .arg(onsets[aligned[0] ? 1 : 0].size());
+            // Where each beat is in each recording (-1: not in it): at its frame
+            // as the first beat found put the recording's frames against the
+            // engine's. They may move on twice in each recording: a server whose
+            // graph runs an output's cycles at another moment than the output the
+            // stream was on before (this one's, or the last test's) asks for the
+            // stream's frames that much sooner or later, and the mix moves on by
+            // as much so that the beat keeps its grid (an output that renders in
+            // long cycles, as an idle one does, tells it in two steps). Another
+            // output's cycles run up to a whole cycle away: 2048 frames, 43 ms,
+            // for one that renders in long ones (32 ms was seen at once).
+            constexpr std::int64_t kMovedOnAtMost = 43 * 48;
+            int movedOn[2] = {0, 0};
+            std::vector<std::int64_t> at[2];
+            for (TickwrenAudio::RenderedBeat const& b : beats)
+                for (int r = 0; r < 2; ++r) {
+                    // At its frame, or queued before the server lost cycles and
+                    // heard late by them until the engine made them up.
+                    std::int64_t found =
+                        b.sound == 0 ? SinkRecorder::heardAt(onsets[r], heardNs[r], b.frame + offset[r], 3, moves) : -1;
+                    if (found < 0 && b.sound == 0 && movedOn[r] < 2
+                        && (found =
+                                SinkRecorder::heardAt(onsets[r], heardNs[r], b.frame + offset[r], kMovedOnAtMost, {}))
+                               >= 0) {
+                        offset[r] = found - b.frame;
+                        ++movedOn[r];
                     }
-        }
-        QVERIFY2(aligned[0] && aligned[1],
-                 qPrintable(QString("the recording of the %1 output holds no beat (%2 onsets in it)")
-                                .arg(aligned[0] ? "new" : "old")
-                                .arg(onsets[aligned[0] ? 1 : 0].size())));
-        // Where each beat is in each recording (-1: not in it): at its frame
-        // as the first beat found put the recording's frames against the
-        // engine's. They may move on twice in each recording: a server whose
-        // graph runs an output's cycles at another moment than the output the
-        // stream was on before (this one's, or the last test's) asks for the
-        // stream's frames that much sooner or later, and the mix moves on by
-        // as much so that the beat keeps its grid (an output that renders in
-        // long cycles, as an idle one does, tells it in two steps). Another
-        // output's cycles run up to a whole cycle away: 2048 frames, 43 ms,
-        // for one that renders in long ones (32 ms was seen at once).
-        constexpr std::int64_t kMovedOnAtMost = 43 * 48;
-        int movedOn[2] = {0, 0};
-        std::vector<std::int64_t> at[2];
-        for (TickwrenAudio::RenderedBeat const& b : beats)
-            for (int r = 0; r < 2; ++r) {
-                // At its frame, or queued before the server lost cycles and
-                // heard late by them until the engine made them up.
-                std::int64_t found =
-                    b.sound == 0 ? SinkRecorder::heardAt(onsets[r], heardNs[r], b.frame + offset[r], 3, moves) : -1;
-                if (found < 0 && b.sound == 0 && movedOn[r] < 2
-                    && (found = SinkRecorder::heardAt(onsets[r], heardNs[r], b.frame + offset[r], kMovedOnAtMost, {}))
-                           >= 0) {
-                    offset[r] = found - b.frame;
-                    ++movedOn[r];
+                    at[r].push_back(found);
                 }
-                at[r].push_back(found);
-            }
-        // Every beat up to the one due at the move on the old output, every
-        // one after it on the new output, each at its frame. Lost at the move:
-        // the beat due then; where the new output had rendered ahead past the
-        // move, as many beats as fell due before it had, all of them due
-        // within a beat of that moment.
-        int const mayLoseAtTheMove =
-            std::max<int>(1, int(std::count_if(beats.begin(), beats.end(), [&](TickwrenAudio::RenderedBeat const& b) {
-                              return b.heardNs >= movedAt && b.heardNs < renderedUntil;
-                          })));
-        int lostAtTheMove = 0;
-        int onTheNew = 0;
-        int onTheOldAfter = 0;
-        std::int64_t lastOnTheOld = 0;
-        for (std::size_t i = 0; i < beats.size(); ++i) {
-            TickwrenAudio::RenderedBeat const& b = beats[i];
-            if (b.heardNs < movedAt - run.interval || b.heardNs > stoppedAt)
-                continue;
-            bool const atTheMove = b.heardNs >= movedAt && b.heardNs < renderedUntil + run.interval;
-            onTheNew += at[1][i] >= 0;
-            if (at[0][i] >= 0 && b.heardNs >= movedAt) {
-                ++onTheOldAfter;
-                lastOnTheOld = b.heardNs - movedAt;
-            }
-            if (at[0][i] >= 0 || at[1][i] >= 0)
-                continue;
-            if (atTheMove && ++lostAtTheMove <= mayLoseAtTheMove)
-                continue;
-            // What lay near its place on each output, and the engine's moves.
-            QString near;
-            for (int r = 0; r < 2; ++r) {
-                std::int64_t const place = b.frame + offset[r];
-                auto const closest =
-                    std::min_element(onsets[r].begin(), onsets[r].end(),
-                                     [&](std::int64_t x, std::int64_t y) { return qAbs(x - place) < qAbs(y - place); });
-                std::int64_t const end =
-                    SinkRecorder::sinkFrames({std::int64_t(recorders[r]->left().size())}, missed[r]).front();
-                near += (closest == onsets[r].end()
+            // Every beat up to the one due at the move on the old output, every
+            // one after it on the new output, each at its frame. Lost at the move:
+            // the beat due then; where the new output had rendered ahead past the
+            // move, as many beats as fell due before it had, all of them due
+            // within a beat of that moment.
+            int const mayLoseAtTheMove = std::max<int>(
+                1, int(std::count_if(beats.begin(), beats.end(), [&](TickwrenAudio::RenderedBeat const& b) {
+                    return b.heardNs >= movedAt && b.heardNs < renderedUntil;
+                })));
+            int lostAtTheMove = 0;
+            int onTheNew = 0;
+            int onTheOldAfter = 0;
+            std::int64_t lastOnTheOld = 0;
+            for (std::size_t i = 0; i < beats.size(); ++i) {
+                TickwrenAudio::RenderedBeat const& b = beats[i];
+                if (b.heardNs < movedAt - run.interval || b.heardNs > stoppedAt)
+                    continue;
+                bool const atTheMove = b.heardNs >= movedAt && b.heardNs < renderedUntil + run.interval;
+                onTheNew += at[1][i] >= 0;
+                if (at[0][i] >= 0 && b.heardNs >= movedAt) {
+                    ++onTheOldAfter;
+                    lastOnTheOld = b.heardNs - movedAt;
+                }
+                if (at[0][i] >= 0 || at[1][i] >= 0)
+                    continue;
+                if (atTheMove && ++lostAtTheMove <= mayLoseAtTheMove)
+                    continue;
+                // What lay near its place on each output, and the engine's moves.
+                QString near;
+                for (int r = 0; r < 2; ++r) {
+                    std::int64_t const place = b.frame + offset[r];
+                    auto const closest =
+                        std::min_element(onsets[r].begin(), onsets[r].end(), [&](std::int64_t x, std::int64_t y) {
+                            return qAbs(x - place) < qAbs(y - place);
+                        });
+                    std::int64_t const end =
+                        SinkRecorder::sinkFrames({std::int64_t(recorders[r]->left().size())}, missed[r]).front();
+                    near +=
+                        (closest == onsets[r].end()
                              ? QString(" output %1: no click").arg(r)
                              : QString(" output %1: the nearest click %2 frames from it").arg(r).arg(*closest - place))
                         + QString(", its recording ending %1 frames after it;").arg(end - place);
+                }
+                for (SinkRecorder::Move const& m : moves)
+                    near += QString(" the engine moved its mix %1 frames %2 ms after the move;")
+                                .arg(m.frames)
+                                .arg((m.atNs - movedAt) / 1e6, 0, 'f', 0);
+                return QString("beat %1, due %2 ms after the move, was not heard at its frame (%3 the new output had "
+                               "rendered %4 ms past the move)")
+                    .arg(b.index)
+                    .arg((b.heardNs - movedAt) / 1e6)
+                    .arg(near.trimmed())
+                    .arg((renderedUntil - movedAt) / 1e6, 0, 'f', 0);
             }
-            for (SinkRecorder::Move const& m : moves)
-                near += QString(" the engine moved its mix %1 frames %2 ms after the move;")
-                            .arg(m.frames)
-                            .arg((m.atNs - movedAt) / 1e6, 0, 'f', 0);
-            QFAIL(qPrintable(QString("beat %1, due %2 ms after the move, was not heard at its frame (%3 the new "
-                                     "output had rendered %4 ms past the move)")
-                                 .arg(b.index)
-                                 .arg((b.heardNs - movedAt) / 1e6)
-                                 .arg(near.trimmed())
-                                 .arg((renderedUntil - movedAt) / 1e6, 0, 'f', 0)));
-        }
-        QVERIFY2(onTheNew >= 20, qPrintable(QString("%1 beats on the new output; %2 on the old one after the move, "
-                                                    "the last due %3 ms after it")
-                                                .arg(onTheNew)
-                                                .arg(onTheOldAfter)
-                                                .arg(lastOnTheOld / 1e6)));
+            if (onTheNew < 20)
+                return QString(
+                           "%1 beats on the new output; %2 on the old one after the move, the last due %3 ms after it")
+                    .arg(onTheNew)
+                    .arg(onTheOldAfter)
+                    .arg(lastOnTheOld / 1e6);
 
-        // Recorded at a short latency, both outputs render what they are
-        // given as soon as they play it, so the moments they rendered the
-        // beats tell the grid across the move: from two and a half seconds
-        // after it, it is where it was to within a few milliseconds (the
-        // server's own move shifts it by 2 to 4); before, by up to a graph
-        // cycle of the new output's and what the stream's clock follows
-        // (ClockEstimator::kHoldSeconds). Checked on PipeWire:
-        // on PulseAudio the engine does not put the beat back after a move
-        // (its clock follows the new output's, the lamps with the sound),
-        // and the grid there lies 1 to 10 ms from where it was.
-        if (!idle && m_server.kind() == SoundServerKind::PipeWire) {
-            std::vector<std::pair<std::int64_t, double>> afterGridMs[2]; // due, off the grid
-            for (std::size_t i = 0; i < beats.size(); ++i) {
-                TickwrenAudio::RenderedBeat const& b = beats[i];
-                std::int64_t const grid = beats.front().heardNs + (b.index - beats.front().index) * run.interval;
-                for (int r = 0; r < 2; ++r)
-                    if (at[r][i] >= 0) {
-                        std::size_t const j = std::size_t(std::lower_bound(onsets[r].begin(), onsets[r].end(), at[r][i])
-                                                          - onsets[r].begin());
-                        afterGridMs[r].emplace_back(b.heardNs,
-                                                    double(recorders[r]->renderedNs(ownFrames[r][j]) - grid) / 1e6);
-                    }
-            }
-            QVERIFY(!afterGridMs[0].empty() && !afterGridMs[1].empty());
-            // After it, as anywhere else: late by cycles the graph left the
-            // stream out of, until the engine made them up.
-            auto const lateUntilMovedOn = [&](std::int64_t due, double offMs) {
-                return SinkRecorder::offUntilMovedOn(std::llround(offMs * 48.0), due, moves, 5 * 48);
-            };
-            // The grid the old output held: of the lines its beats before the
-            // move lie on, the one the most of them keep, a beat late until
-            // the engine moved its mix on counted as keeping it (in one run
-            // every beat but the last lay a cycle late, and the new output on
-            // the last one's line); among equals, the one the most lie on.
-            // Its last beat alone may lie a cycle early of it (10.6 ms in one
-            // run, with every beat before it on one line and every beat on
-            // the new output within 3.4 ms of that line).
-            std::vector<std::pair<std::int64_t, double>> old;
-            for (auto const& [due, ms] : afterGridMs[0])
-                if (due < movedAt)
-                    old.emplace_back(due, ms);
-            QVERIFY(!old.empty());
-            double before = 0.0;
-            {
-                std::pair<int, int> most{-1, -1};
-                for (auto const& candidate : old) {
-                    std::pair<int, int> kept{0, 0};
-                    for (auto const& [due, ms] : old) {
-                        bool const on = qAbs(ms - candidate.second) <= 5.0;
-                        kept.first += on || lateUntilMovedOn(due, ms - candidate.second);
-                        kept.second += on;
-                    }
-                    if (kept > most) {
-                        most = kept;
-                        before = candidate.second;
+            // Recorded at a short latency, both outputs render what they are
+            // given as soon as they play it, so the moments they rendered the
+            // beats tell the grid across the move: from two and a half seconds
+            // after it, it is where it was to within a few milliseconds (the
+            // server's own move shifts it by 2 to 4); before, by up to a graph
+            // cycle of the new output's and what the stream's clock follows
+            // (ClockEstimator::kHoldSeconds). Checked on PipeWire:
+            // on PulseAudio the engine does not put the beat back after a move
+            // (its clock follows the new output's, the lamps with the sound),
+            // and the grid there lies 1 to 10 ms from where it was.
+            if (!idle && m_server.kind() == SoundServerKind::PipeWire) {
+                std::vector<std::pair<std::int64_t, double>> afterGridMs[2]; // due, off the grid
+                for (std::size_t i = 0; i < beats.size(); ++i) {
+                    TickwrenAudio::RenderedBeat const& b = beats[i];
+                    std::int64_t const grid = beats.front().heardNs + (b.index - beats.front().index) * run.interval;
+                    for (int r = 0; r < 2; ++r)
+                        if (at[r][i] >= 0) {
+                            std::size_t const j = std::size_t(
+                                std::lower_bound(onsets[r].begin(), onsets[r].end(), at[r][i]) - onsets[r].begin());
+                            afterGridMs[r].emplace_back(b.heardNs,
+                                                        double(recorders[r]->renderedNs(ownFrames[r][j]) - grid) / 1e6);
+                        }
+                }
+                if (afterGridMs[0].empty() || afterGridMs[1].empty())
+                    return QString("no beat found on the %1 output").arg(afterGridMs[0].empty() ? "old" : "new");
+                // After it, as anywhere else: late by cycles the graph left the
+                // stream out of, until the engine made them up.
+                auto const lateUntilMovedOn = [&](std::int64_t due, double offMs) {
+                    return SinkRecorder::offUntilMovedOn(std::llround(offMs * 48.0), due, moves, 5 * 48);
+                };
+                // The grid the old output held: of the lines its beats before the
+                // move lie on, the one the most of them keep, a beat late until
+                // the engine moved its mix on counted as keeping it (in one run
+                // every beat but the last lay a cycle late, and the new output on
+                // the last one's line); among equals, the one the most lie on.
+                // Its last beat alone may lie a cycle early of it (10.6 ms in one
+                // run, with every beat before it on one line and every beat on
+                // the new output within 3.4 ms of that line).
+                std::vector<std::pair<std::int64_t, double>> old;
+                for (auto const& [due, ms] : afterGridMs[0])
+                    if (due < movedAt)
+                        old.emplace_back(due, ms);
+                if (old.empty())
+                    return QString("no beat found on the old output before the move");
+                double before = 0.0;
+                {
+                    std::pair<int, int> most{-1, -1};
+                    for (auto const& candidate : old) {
+                        std::pair<int, int> kept{0, 0};
+                        for (auto const& [due, ms] : old) {
+                            bool const on = qAbs(ms - candidate.second) <= 5.0;
+                            kept.first += on || lateUntilMovedOn(due, ms - candidate.second);
+                            kept.second += on;
+                        }
+                        if (kept > most) {
+                            most = kept;
+                            before = candidate.second;
+                        }
                     }
                 }
-            }
-            std::int64_t const settled = movedAt + 2500 * kMs;
-            // Before then, the new output's cycles may run up to a whole
-            // cycle of it (21 ms) away; a beat further off than 15 ms must
-            // lie on the grid once the moves the engine made after it, by
-            // then, are taken off (17.3 ms off, and a move of 17 ms made up
-            // a second later, in one run).
-            auto const madeUpMs = [&](std::int64_t due) {
-                double ms = 0.0;
+                std::int64_t const settled = movedAt + 2500 * kMs;
+                // Before then, the new output's cycles may run up to a whole
+                // cycle of it (21 ms) away; a beat further off than 15 ms must
+                // lie on the grid once the moves the engine made after it, by
+                // then, are taken off (17.3 ms off, and a move of 17 ms made up
+                // a second later, in one run).
+                auto const madeUpMs = [&](std::int64_t due) {
+                    double ms = 0.0;
+                    for (SinkRecorder::Move const& m : moves)
+                        if (m.atNs + SinkRecorder::kMoveHeardWithinNs > due && m.atNs <= settled)
+                            ms += double(m.frames) / 48.0;
+                    return ms;
+                };
+                QString told;
+                for (int r = 0; r < 2; ++r)
+                    for (auto const& [due, ms] : afterGridMs[r])
+                        told += QString(" %1:%2@%3").arg(r).arg(ms, 0, 'f', 1).arg((due - movedAt) / 1e9, 0, 'f', 2);
+                told += "; the engine's moves, frames @ s after the move:";
                 for (SinkRecorder::Move const& m : moves)
-                    if (m.atNs + SinkRecorder::kMoveHeardWithinNs > due && m.atNs <= settled)
-                        ms += double(m.frames) / 48.0;
-                return ms;
-            };
-            QString told;
-            for (int r = 0; r < 2; ++r)
-                for (auto const& [due, ms] : afterGridMs[r])
-                    told += QString(" %1:%2@%3").arg(r).arg(ms, 0, 'f', 1).arg((due - movedAt) / 1e9, 0, 'f', 2);
-            told += "; the engine's moves, frames @ s after the move:";
-            for (SinkRecorder::Move const& m : moves)
-                told += QString(" %1@%2").arg(m.frames).arg((m.atNs - movedAt) / 1e9, 0, 'f', 2);
-            for (auto const& [due, ms] : afterGridMs[1])
-                QVERIFY2(due >= settled ? qAbs(ms - before) <= 5.0 || lateUntilMovedOn(due, ms - before)
-                                        : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0,
-                         qPrintable(QString("a beat on the new output, due %1 s after the move, %2 ms off the grid "
-                                            "it had (each output's beats, 0 the old and 1 the new, ms off the grid @ s "
-                                            "after the move:%3)")
-                                        .arg((due - movedAt) / 1e9)
-                                        .arg(ms - before)
-                                        .arg(told)));
-        }
+                    told += QString(" %1@%2").arg(m.frames).arg((m.atNs - movedAt) / 1e9, 0, 'f', 2);
+                for (auto const& [due, ms] : afterGridMs[1])
+                    if (!(due >= settled ? qAbs(ms - before) <= 5.0 || lateUntilMovedOn(due, ms - before)
+                                         : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0))
+                        return QString("a beat on the new output, due %1 s after the move, %2 ms off the grid it had "
+                                       "(each output's beats, 0 the old and 1 the new, ms off the grid @ s after the "
+                                       "move:%3)")
+                            .arg((due - movedAt) / 1e9)
+                            .arg(ms - before)
+                            .arg(told);
+            }
+            return QString();
+        };
+        QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), judge);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A metronome's beats, nothing else, for many beats: the fast tempo for
