@@ -27,7 +27,6 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -132,16 +131,6 @@ class TestAudioDevice : public QObject
     {
         return (m_server.kind() == SoundServerKind::PipeWire || recorder.startReference(m_server.address().toUtf8()))
                && recorder.start(m_server);
-    }
-
-    // On PipeWire, a second recording of the sink beside the first
-    // (TwoRecordings): the cases that judge clicks fail only on what both
-    // recordings find wrong.
-    bool startSecondRecording(SinkRecorder& second) const { return TwoRecordings::startSecond(second, m_server); }
-    QString wrongInBoth(SinkRecorder const& first, SinkRecorder const& second,
-                        std::function<QString(SinkRecorder const&)> const& judge) const
-    {
-        return TwoRecordings::wrongInBoth(m_server.kind(), first, second, judge);
     }
 
     // The clicks of such a recording in frames of the time they were heard;
@@ -275,12 +264,12 @@ class TestAudioDevice : public QObject
 
     // Where `count` clicks 288 ms apart (13824 frames) were not all heard,
     // each on the grid to `within` frames (offTheGrid()), in both recordings
-    // (wrongInBoth()); empty where either heard them so.
+    // (TwoRecordings::wrongInBoth()); empty where either heard them so.
     QString clicksOffTheGridInBoth(SinkRecorder const& first, SinkRecorder const& second, int count,
                                    std::int64_t within) const
     {
         std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
-        return wrongInBoth(first, second, [&](SinkRecorder const& recording) {
+        return TwoRecordings::wrongInBoth(m_server.kind(), first, second, [&](SinkRecorder const& recording) {
             SinkClicks const found = clicksHeard(recording, moves);
             if (!found.lossesTold || int(found.frames.size()) != count)
                 return QString("%1 of %2 clicks found (%3)").arg(found.frames.size()).arg(count).arg(found.found);
@@ -370,7 +359,7 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
         SinkRecorder second;
-        QVERIFY(startSecondRecording(second));
+        QVERIFY(TwoRecordings::startSecond(second, m_server));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
 
@@ -432,7 +421,7 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
         SinkRecorder second;
-        QVERIFY(startSecondRecording(second));
+        QVERIFY(TwoRecordings::startSecond(second, m_server));
         // Closes the stream and opens a new one, whose clock is still settling
         // when the beats begin (beats due before a stream takes sound are
         // kept by the silent clock, unheard).
@@ -588,7 +577,7 @@ private slots:
             }
             return QString();
         };
-        QString const wrong = wrongInBoth(recorder, second, judgedBy);
+        QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), recorder, second, judgedBy);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
     // Beats the engine sounds by itself (a metronome's): the thread that
@@ -600,7 +589,7 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
         SinkRecorder second;
-        QVERIFY(startSecondRecording(second));
+        QVERIFY(TwoRecordings::startSecond(second, m_server));
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
@@ -742,7 +731,7 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
         SinkRecorder second;
-        QVERIFY(startSecondRecording(second));
+        QVERIFY(TwoRecordings::startSecond(second, m_server));
         QProcess player;
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -937,7 +926,7 @@ private slots:
             }
             return QString();
         };
-        QString const wrong = wrongInBoth(recorder, second, judge);
+        QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), recorder, second, judge);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Each time beats were shown, the last of them was the current one.
         for (auto const& [beat, by] : shown) {
