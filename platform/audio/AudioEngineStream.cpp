@@ -134,12 +134,16 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
             // reaches the server a block before it is played is heard whole.
             // Not so just after a stalled stream was taken back: its server
             // is then the one catching up, and takes each frame as soon as
-            // it is given, at its place.
+            // it is given, at its place. Caught up, the frames given lie on
+            // the line again but for what a fill leaves short of it (never
+            // on it: the line is the highest of the requests, each asking a
+            // block past the frames given), and a player's change is written
+            // into what is queued again.
             std::int64_t const behind = now - clock.nsAt(double(m_mixer.renderedFramesLocked()));
             bool const serverCatchingUp = m_iTakenBackAtNs >= 0 && now - m_iTakenBackAtNs < kTakeBackSettleNs;
             if (behind > kCatchUpBehindNs && !serverCatchingUp)
                 m_bCatchingUp = true;
-            else if (behind <= 0)
+            else if (behind <= kCaughtUpNs)
                 m_bCatchingUp = false;
             m_mixer.setLossLeadNsLocked(m_bCatchingUp ? kCatchUpLossLeadNs : kLossLeadNs);
         }

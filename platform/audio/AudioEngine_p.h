@@ -105,8 +105,12 @@ constexpr std::int64_t kRewindMarginNs = 75 * kMs;
 // for tells to the frame what it has taken, and it takes no more than its
 // graph's cycle under way meanwhile.
 constexpr std::int64_t kMoveMarginNs = 30 * kMs;
-// A stream behind by more than its buffer is being caught up.
+// A stream behind by more than its buffer is being caught up, and is caught
+// up once it is behind by less than this: about what a fill leaves, the
+// engine's thread woken late on a loaded machine, and far less than the
+// buffer, so that the server holds most of it queued again.
 constexpr std::int64_t kCatchUpBehindNs = std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
+constexpr std::int64_t kCaughtUpNs = 50 * kMs;
 
 } // namespace EngineTiming
 

@@ -7,12 +7,18 @@
 //
 // Prints "ready" once its beats reach the server, then "shown <beat> <ns>"
 // each time it shows beats (the last of them, and the moment on the steady
-// clock that it asked for the beats heard by). On "quit" on standard input, or at its end, it stops and prints its
+// clock that it asked for the beats heard by). On "notes" on standard input it
+// plays four silent notes due from 110 ms on, as a player's keys would, on the
+// grid of a silent note it played with its first beat, and prints "notes
+// <asked ns> <in time until ns>" (asked later than that, they could not be
+// placed on time), then "placed <due ns> <late frames>" as the engine places
+// each. On "quit", or at its end, it stops and prints its
 // series ("series <first due ns> <interval ns>"), every beat the engine
 // rendered ("beat <index> <frame> <heard ns> <rendered ns> <sound> <late>"),
 // every move the engine made of its mix for the server's time ("moved <ns>
 // <frames>"), the engine's log lines ("log <text>") and "end".
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/BeatSeries.h"
 #include "platform/audio/BeatTrack.h"
 
 #include <QCoreApplication>
@@ -94,11 +100,46 @@ int main(int argc, char** argv)
     });
     ready.start(10);
 
+    // The notes' series, its first note played with the first beat: later
+    // ones are placed on its grid, so a note placed late tells.
+    constexpr std::int64_t kNoteInterval = 10000000;
+    auto const noteSeries = std::make_shared<TickwrenAudio::BeatSeries>(first, kNoteInterval);
+    std::vector<std::unique_ptr<TickwrenAudio::AudioVoice>> notes;
+    auto const playNote = [&](std::int64_t beat) {
+        notes.push_back(TickwrenAudio::AudioVoice::open(args[1]));
+        if (!notes.back())
+            return false;
+        notes.back()->setVolume(0.0f);
+        notes.back()->play(noteSeries, beat);
+        return true;
+    };
+    if (!playNote(0))
+        return 2;
+    QTimer placed;
+    QObject::connect(&placed, &QTimer::timeout, [&] {
+        for (TickwrenAudio::Placement const& p : engine.mixer().takePlacements())
+            printLine("placed " + QByteArray::number(qint64(p.dueNs)) + ' ' + QByteArray::number(qint64(p.lateFrames)));
+    });
+    auto const playNotes = [&] {
+        engine.mixer().setPlacementRecording(true);
+        std::int64_t const beat = (AudioEngine::nowNs() + 110000000 - first) / kNoteInterval + 1;
+        for (int k = 0; k < 4; ++k)
+            if (!playNote(beat + 4 * k))
+                return;
+        std::int64_t const asked = AudioEngine::nowNs();
+        printLine("notes " + QByteArray::number(qint64(asked)) + ' '
+                  + QByteArray::number(qint64(noteSeries->dueNs(beat) + AudioEngine::kPlacementLatencyNs
+                                              - AudioEngine::deviceBufferNs())));
+        placed.start(10);
+    };
+
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char line[64];
         if (!std::fgets(line, sizeof line, stdin) || qstrncmp(line, "quit", 4) == 0)
             app.quit();
+        else if (qstrncmp(line, "notes", 5) == 0)
+            playNotes();
     });
     app.exec();
 

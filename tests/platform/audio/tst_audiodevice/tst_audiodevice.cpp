@@ -277,6 +277,25 @@ class TestAudioDevice : public QObject
         });
     }
 
+    // The beat player (beat_player.cpp) started on the private server, its
+    // engine's log kept; true once it says its beats reach the server.
+    bool startPlayer(QProcess& player, QByteArray& out)
+    {
+        player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tickwren.audio.debug=true"));
+        player.setProcessEnvironment(env);
+        player.start(QStringLiteral(BEAT_PLAYER), {m_click, QStringLiteral("208")});
+        if (!player.waitForStarted(10000))
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                out += player.readAllStandardOutput();
+                return out.contains("ready\n");
+            },
+            20000);
+    }
+
 private slots:
     void init()
     {
@@ -733,15 +752,9 @@ private slots:
         SinkRecorder second;
         QVERIFY(TwoRecordings::startSecond(second, m_server));
         QProcess player;
-        player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tickwren.audio.debug=true"));
-        player.setProcessEnvironment(env);
-        player.start(QStringLiteral(BEAT_PLAYER), {m_click, QStringLiteral("208")});
-        QVERIFY(player.waitForStarted(10000));
         QByteArray out;
         auto const readOut = [&] { out += player.readAllStandardOutput(); };
-        QTRY_VERIFY_WITH_TIMEOUT((readOut(), out.contains("ready\n")), 20000);
+        QVERIFY(startPlayer(player, out));
         std::int64_t const readyNs = AudioEngine::nowNs();
         // What renders the sink held up for a moment (on PipeWire the graph,
         // which then leaves the stream out of a cycle or two): the beats are
@@ -937,6 +950,39 @@ private slots:
                                         .arg((by - beats[std::size_t(beat + 1)].heardNs) / 1e6)
                                         .arg(beat + 1)));
         }
+    }
+
+    // Once the stream has caught up after the program was stopped for longer
+    // than it holds queued, a player's change is written into what is queued
+    // again: notes asked for a little ahead start on time, not where the mix
+    // was rendered to a quarter of a second later.
+    void notesOnTimeOnceCaughtUpAfterAStop()
+    {
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        QProcess player;
+        QByteArray out;
+        QVERIFY(startPlayer(player, out));
+        ::kill(pid_t(player.processId()), SIGSTOP);
+        QThread::msleep(500);
+        ::kill(pid_t(player.processId()), SIGCONT);
+        QTest::qWait(1500);
+        player.write("notes\n");
+        QTRY_VERIFY_WITH_TIMEOUT((out += player.readAllStandardOutput(), out.count("placed ") >= 4), 10000);
+        player.write("quit\n");
+        QVERIFY(player.waitForFinished(30000));
+        out += player.readAllStandardOutput();
+        // The stop outlasted what the stream held queued.
+        QVERIFY2(out.contains("ran out of sound"), out.constData());
+        QString late;
+        for (QByteArray const& line : out.split('\n')) {
+            QList<QByteArray> const f = line.split(' ');
+            if (f[0] == "notes" && f.size() == 3 && f[1].toLongLong() > f[2].toLongLong())
+                QSKIP("the player asked for the notes too late");
+            if (f[0] == "placed" && f.size() == 3 && f[2].toLongLong() != 0)
+                late += QString("a note started %1 frames late; ").arg(f[2].toLongLong());
+        }
+        QVERIFY2(late.isEmpty(), qPrintable(late));
     }
 
     // A server that stops answering in the middle of a sound (stopped, as a
