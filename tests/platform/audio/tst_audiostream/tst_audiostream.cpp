@@ -42,6 +42,9 @@ double medianOf(std::vector<double> values)
 // Two graph cycles of 1024 frames: the most a recording from PipeWire's
 // graph was seen to lose at once.
 constexpr std::int64_t kRecordingLossAtMost = 2048;
+// Why a case that holds the server's main thread up (ptrace) is skipped.
+constexpr char const* kCannotHoldTheServer =
+    "this test may not trace the server's process (ptrace), and cannot hold its main thread up";
 
 // Every beat a click.
 class Clicks : public TickwrenAudio::BeatPattern
@@ -84,7 +87,8 @@ class TestAudioStream : public QObject
         std::int64_t interval = 0;
     };
 
-    bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
+    // The engine's stream on the private server, taking sound.
+    bool startStream()
     {
         if (!m_server.running() && !m_server.start())
             return false;
@@ -92,12 +96,31 @@ class TestAudioStream : public QObject
         AudioEngine& engine = AudioEngine::instance();
         // Asked again and again: a server that failed a moment ago is tried
         // again a second later, at the next sound.
-        if (!QTest::qWaitFor(
-                [&] {
-                    engine.prepare();
-                    return !engine.isSilent();
-                },
-                10000))
+        return QTest::qWaitFor(
+            [&] {
+                engine.prepare();
+                return !engine.isSilent();
+            },
+            10000);
+    }
+
+    // A new stream, its server's main thread held up `ms` (ptrace) within
+    // the first second it takes sound, while the engine measures the
+    // device's delay from the server's timing reports: they come late.
+    // `traced` false where the server's process may not be traced.
+    bool startStreamHeldUp(int ms, bool& traced)
+    {
+        AudioEngine::shutdown();
+        if (!startStream())
+            return false;
+        QThread::msleep(200);
+        traced = m_server.holdMainThread(ms);
+        return true;
+    }
+
+    bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
+    {
+        if (!startStream())
             return false;
         if (!run.recorder.start(m_server) || (recordedTwice && !TwoRecordings::startSecond(run.second, m_server)))
             return false;
@@ -607,16 +630,7 @@ private slots:
     {
         QFETCH(int, bpm);
         QFETCH(int, beats);
-        if (!m_server.running())
-            QVERIFY(m_server.start());
-        qputenv("PULSE_SERVER", m_server.address().toUtf8());
-        AudioEngine& engine = AudioEngine::instance();
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                engine.prepare();
-                return !engine.isSilent();
-            },
-            10000));
+        QVERIFY(startStream());
         SinkRecorder recorder;
         QVERIFY(recorder.startReference(m_server.address().toUtf8()));
         QVERIFY(recorder.start(m_server));
@@ -844,29 +858,45 @@ private slots:
     // account of the stream then falls behind what it really took, and the
     // stream runs dry for good however it is fed (silent from then on,
     // before the engine left such a stream for a new one).
+    // The last row holds pipewire-pulse's main thread up as the stream
+    // begins too, while the engine measures the device's delay from the
+    // server's timing reports, which then come late: the stream that takes
+    // over later keeps the grid whatever that measure came to (before, where
+    // it came short of the stream's buffer, the new stream's first silence
+    // was made up as though it had not, and every beat of it was heard up
+    // to 50 ms early).
     void soundBackOnTheGridAfterAStall_data()
     {
         QTest::addColumn<int>("stopMs");
         QTest::addColumn<StoodStill>("what");
-        QTest::newRow("0.3 s") << 300 << StoodStill::Server;
-        QTest::newRow("3 s") << 3000 << StoodStill::Server;
+        QTest::addColumn<int>("heldAsItBeganMs");
+        QTest::newRow("0.3 s") << 300 << StoodStill::Server << 0;
+        QTest::newRow("3 s") << 3000 << StoodStill::Server << 0;
         if (m_server.kind() == SoundServerKind::PipeWire) {
-            QTest::newRow("pipewire itself 3 s") << 3000 << StoodStill::Renderer;
-            QTest::newRow("pipewire-pulse's main thread 3 s") << 3000 << StoodStill::ServerMainThread;
+            QTest::newRow("pipewire itself 3 s") << 3000 << StoodStill::Renderer << 0;
+            QTest::newRow("pipewire-pulse's main thread 3 s") << 3000 << StoodStill::ServerMainThread << 0;
+            QTest::newRow("pipewire-pulse's main thread 3 s, and 0.3 s as the stream began")
+                << 3000 << StoodStill::ServerMainThread << 300;
         }
     }
     void soundBackOnTheGridAfterAStall()
     {
         QFETCH(int, stopMs);
         QFETCH(StoodStill, what);
+        QFETCH(int, heldAsItBeganMs);
         bool const renderer = what == StoodStill::Renderer;
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         int const droppedBefore = m_server.droppedReports();
         Run run;
+        bool traced = true;
+        if (heldAsItBeganMs > 0)
+            QVERIFY(startStreamHeldUp(heldAsItBeganMs, traced));
+        if (!traced)
+            QSKIP(kCannotHoldTheServer);
         QVERIFY(startRun(run, 288 * kMs, true));
         if (what == StoodStill::ServerMainThread) {
             if (!m_server.holdMainThread(stopMs))
-                QSKIP("this test may not trace the server's process (ptrace), and cannot hold its main thread up");
+                QSKIP(kCannotHoldTheServer);
         } else {
             if (renderer)
                 m_server.pauseRenderer();
