@@ -106,6 +106,17 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
     std::int64_t quantum = 0;
     std::int64_t frames = 0;
     if (!settled) {
+        // Once the server was held up, what it says of the stream lies short
+        // for seconds (by 2000 frames after its main thread stood still for
+        // 0.3 s): the measure ends there, and the mean is taken of what came
+        // before.
+        if (!m_bDelaySpoiled && output.timingHeldUp()) {
+            m_bDelaySpoiled = true;
+            qCDebug(lcAudio) << "The server was held up while the delay was measured: the measure ends with"
+                             << m_nDelaySamples << "fills measured";
+        }
+        if (m_bDelaySpoiled)
+            return;
         std::int64_t const queued = output.queuedFrames();
         if (queued <= 0)
             return;
@@ -142,8 +153,13 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         std::int64_t const step = output.readStepFrames();
         quantum = !output.keepsStalledTime() && step >= kLeastGraphQuantum && step <= kMostGraphQuantum ? step : 0;
         m_pace.setStep(quantum);
-        if (m_nDelaySamples < 10)
+        if (m_nDelaySamples < 10) {
+            // Too little to go by: the delay measured before is kept.
+            if (m_bDelaySpoiled)
+                qCDebug(lcAudio) << "The server was held up as the delay was measured: it is kept at"
+                                 << deviceDelayNs() / kMs << "ms";
             return;
+        }
         frames = m_iDelayFramesSum / m_nDelaySamples;
     }
     // PipeWire's service tells a stream's delay from the start of its

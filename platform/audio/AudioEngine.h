@@ -177,8 +177,8 @@ private:
     // The stream takes the beat (back) over, on its clock as it stands.
     void resumeDevice();
     // While a new stream settles: what it holds queued after a write, by its
-    // server's timing; once settled, the mean is the device's delay. The
-    // first report sets it at once.
+    // server's timing, until the server is seen held up; once settled, the
+    // mean is the device's delay. The first report sets it at once.
     void measureDeviceDelay(PulseOutput& output);
     // Tells the stream's clock estimate what the output has taken by `now`,
     // and gives the estimate that follows. Under the mixer's mutex.
@@ -253,6 +253,7 @@ private:
     // The device's delay being measured on a new stream; engine thread only.
     std::int64_t m_iDelayMeasuredUntilNs = -1;
     bool m_bDelayKnown = false;
+    bool m_bDelaySpoiled = false;
     std::int64_t m_iDelayFramesSum = 0;
     int m_nDelaySamples = 0;
     mutable std::mutex m_formatMutex;

@@ -9,6 +9,7 @@
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <climits>
@@ -325,6 +326,19 @@ bool PulseOutput::queuedFrames(std::int64_t& frames) const
     // Negative: the server has played past the last frame written.
     frames = (negative ? -1 : 1) * std::int64_t(usec) * kRate / 1000000;
     return true;
+}
+
+bool PulseOutput::timingHeldUp() const
+{
+    pa_timing_info const* timing =
+        m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
+    if (!timing)
+        return false;
+    timeval now{};
+    pa_gettimeofday(&now);
+    std::int64_t const ageNs = std::int64_t(pa_timeval_diff(&now, &timing->timestamp)) * 1000;
+    return std::int64_t(timing->transport_usec) * 1000 > kLateTimingNs
+           || (pa_timeval_cmp(&now, &timing->timestamp) > 0 && ageNs > kOldTimingNs);
 }
 
 std::int64_t PulseOutput::unreadFrames() const

@@ -94,6 +94,16 @@ public:
     // The same, negative where the server has played past the last frame
     // written; false while it has not told its timing.
     bool queuedFrames(std::int64_t& frames) const;
+    // Whether the server's last timing report of the stream came from a
+    // server held up (its main thread starved, as on a busy machine): made
+    // more than kLateTimingNs after it was asked for (a local server answers
+    // within a millisecond or two), or more than kOldTimingNs ago (a question
+    // left unanswered meanwhile). libpulse counts the wait for an answer as
+    // time the server played, and queuedFrames() comes that much short;
+    // one that rests on an old report tells nothing of the time since.
+    bool timingHeldUp() const;
+    static constexpr std::int64_t kLateTimingNs = 20000000;
+    static constexpr std::int64_t kOldTimingNs = 300000000;
     // Frames written that the server has not taken from the stream yet, by
     // what it has asked for (the stream's buffer less the room in it): the
     // place from which what is queued can still be written over, whatever

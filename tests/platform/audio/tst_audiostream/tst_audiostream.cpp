@@ -623,14 +623,25 @@ private slots:
     {
         QTest::addColumn<int>("bpm");
         QTest::addColumn<int>("beats");
-        QTest::newRow("208 bpm, 20 s") << 208 << 70;
-        QTest::newRow("38 bpm, 8 beats") << 38 << 8;
+        QTest::addColumn<int>("heldAsItBeganMs");
+        QTest::newRow("208 bpm, 20 s") << 208 << 70 << 0;
+        QTest::newRow("38 bpm, 8 beats") << 38 << 8 << 0;
+        // The lamps light with the sound though the server's timing reports
+        // came late as the stream began (before, 50 to 60 ms early for as
+        // long as the stream lasted).
+        if (m_server.kind() == SoundServerKind::PipeWire)
+            QTest::newRow("38 bpm, 8 beats, pipewire-pulse's main thread held up 0.3 s as the stream began")
+                << 38 << 8 << 300;
     }
     void aTrackKeepsOneGrid()
     {
         QFETCH(int, bpm);
         QFETCH(int, beats);
-        QVERIFY(startStream());
+        QFETCH(int, heldAsItBeganMs);
+        bool traced = true;
+        QVERIFY(heldAsItBeganMs > 0 ? startStreamHeldUp(heldAsItBeganMs, traced) : startStream());
+        if (!traced)
+            QSKIP(kCannotHoldTheServer);
         SinkRecorder recorder;
         QVERIFY(recorder.startReference(m_server.address().toUtf8()));
         QVERIFY(recorder.start(m_server));
