@@ -22,6 +22,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -240,6 +241,10 @@ private:
     // when (moveMixOnWhenQuiet); engine thread only.
     std::int64_t m_iPendingMove = 0;
     std::int64_t m_iPendingMoveSinceNs = -1;
+    // Where a new stream that went on on the beat's line was put on it (its
+    // clock's line at the start), until its first second tells where the
+    // server took it up; NaN otherwise.
+    double m_fStartLine = std::numeric_limits<double>::quiet_NaN();
     // The first frame of the mix that lies as far from the stream's frames as
     // the mix's end does: before it, a move of the mix left out or added
     // frames of the stream, so the mix is never rendered again from there

@@ -70,6 +70,7 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::i
                                 + double(deviceDelayNs() - deviceBufferNs()) * PulseOutput::kRate / 1e9;
         estimator = clock.valid ? std::make_unique<ClockEstimator>(clock, now, frameNow)
                                 : std::make_unique<ClockEstimator>(PulseOutput::kRate, now, ++m_uStreams);
+        m_fStartLine = clock.valid ? frameNow : std::numeric_limits<double>::quiet_NaN();
     }
     m_iTakenBackAtNs = -1;
     m_pace.newLine();
@@ -167,6 +168,22 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     m_iFilledAtNs = filledAt;
     ++m_nFills;
     measureDeviceDelay(output);
+    if (!std::isnan(m_fStartLine) && estimator.settled(filledAt)) {
+        // The line a new stream was put on rests on the moment its server
+        // asked for sound first; its first second tells how much sooner it
+        // takes the stream up as a rule (its service may ask late, as on a
+        // busy machine). Where sooner by more than the line's own wavering,
+        // every beat of the stream would be heard that much early: the mix
+        // moves back by as much, where nothing sounds.
+        double const rise = estimator.clock().offsetFrames - m_fStartLine;
+        m_fStartLine = std::numeric_limits<double>::quiet_NaN();
+        if (!output.keepsStalledTime() && rise > kStartLineRiseFrames && m_iPendingMove == 0) {
+            qCDebug(lcAudio) << "The server takes the new stream up" << rise * 1000 / PulseOutput::kRate
+                             << "ms sooner than it was placed";
+            m_iPendingMove = -std::llround(rise);
+            m_iPendingMoveSinceNs = filledAt;
+        }
+    }
     if (output.keepsStalledTime() || m_bFillSpaced || !estimator.settled(filledAt) || m_iPendingMove != 0)
         return true;
     // Whether the server kept its time while it was given those frames: one

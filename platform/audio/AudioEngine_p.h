@@ -55,6 +55,10 @@ constexpr std::int64_t kStallNs = 2 * std::int64_t(PulseOutput::kStreamBufferMs)
 // its place there (AudioEngine::runOutput): fed, one plays again within a
 // graph cycle or two.
 constexpr std::int64_t kFedDryNs = 400 * kMs;
+// How far a new stream's line may rise over its first second with no step
+// of its server's in it (AudioEngine::renderToDevice): a millisecond, as the
+// requests waver.
+constexpr double kStartLineRiseFrames = PulseOutput::kRate / 1000.0;
 // The longest the engine waits on the server at once while the stream takes
 // sound (the server asks far more often).
 constexpr std::int64_t kLongestWaitNs = 100 * kMs;
