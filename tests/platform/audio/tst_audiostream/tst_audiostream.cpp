@@ -113,6 +113,8 @@ class TestAudioStream : public QObject
         AudioEngine::shutdown();
         if (!startStream())
             return false;
+        // The engine's moves as init() had them recorded, on the new engine.
+        EngineMoves::startRecording();
         QThread::msleep(200);
         traced = m_server.holdMainThread(ms);
         return true;
