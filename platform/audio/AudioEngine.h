@@ -241,6 +241,9 @@ private:
     // when (moveMixOnWhenQuiet); engine thread only.
     std::int64_t m_iPendingMove = 0;
     std::int64_t m_iPendingMoveSinceNs = -1;
+    // Whether that move takes the line with it (a new stream's start put
+    // right), rather than bringing the mix back to it.
+    bool m_bPendingMoveTakesLine = false;
     // Where a new stream that went on on the beat's line was put on it (its
     // clock's line at the start), until its first second tells where the
     // server took it up; NaN otherwise.

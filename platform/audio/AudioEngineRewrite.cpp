@@ -249,7 +249,13 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
                          : quiet        ? "where nothing sounds"
                                         : "");
     m_iPendingMove = 0;
-    estimator.hold();
+    // The line the stream's requests keep moves with the mix where it had
+    // followed them to a place the mix is now moved from.
+    if (m_bPendingMoveTakesLine)
+        estimator.shift(double(frames));
+    else
+        estimator.hold();
+    m_bPendingMoveTakesLine = false;
     m_pace.reset();
     if (moved)
         noteMove(frames);

@@ -182,6 +182,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                              << "ms sooner than it was placed";
             m_iPendingMove = -std::llround(rise);
             m_iPendingMoveSinceNs = filledAt;
+            m_bPendingMoveTakesLine = true;
         }
     }
     if (output.keepsStalledTime() || m_bFillSpaced || !estimator.settled(filledAt) || m_iPendingMove != 0)
@@ -217,6 +218,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         // for it.
         m_iPendingMove = move;
         m_iPendingMoveSinceNs = filledAt;
+        m_bPendingMoveTakesLine = false;
         return true;
     }
     // From the first frame past what the server may have taken, or, where a

@@ -86,4 +86,10 @@ void ClockEstimator::hold()
     m_fPreviousMax = m_clock.offsetFrames;
 }
 
+void ClockEstimator::shift(double frames)
+{
+    m_clock.offsetFrames += frames;
+    hold();
+}
+
 } // namespace TickwrenAudio

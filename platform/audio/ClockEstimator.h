@@ -64,6 +64,10 @@ public:
     // The mix was moved on to the line (ServerPace): what was seen off it
     // before is forgotten.
     void hold();
+    // The mix was moved by `frames` against the stream's frames (silence put
+    // in where negative) with the line where the server takes it: the line
+    // goes with it, and what was seen before is forgotten.
+    void shift(double frames);
     // The highest observation is kept per stretch of this length, over the
     // current stretch and the one before.
     static constexpr std::int64_t kBucketNs = 500 * 1000000LL;
