@@ -21,14 +21,13 @@ std::int64_t AudioEngine::primeFrames()
     // As much as is heard before a sound's place, less what the sink itself
     // holds (the device's delay beyond the stream's buffer, as last measured).
     // A delay measured short of the stream's buffer (the server's timing
-    // answered late while it was measured) counts as much less: the frame the
+    // reports off while it was measured) counts as much less: the frame the
     // new stream goes on from is put on the line by the same measure, and
     // the two must agree, or every beat of the new stream is heard that much
     // early.
     std::int64_t const sinkNs = deviceDelayNs() - std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
     std::int64_t const frames = (deviceBufferNs() - sinkNs) * PulseOutput::kRate / 1000000000;
-    std::int64_t const streamFrames = std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000;
-    return std::clamp<std::int64_t>(frames, 0, streamFrames - 2 * PulseOutput::kBlockFrames);
+    return std::clamp<std::int64_t>(frames, 0, PulseOutput::kStreamFrames - 2 * PulseOutput::kBlockFrames);
 }
 
 bool AudioEngine::primeDevice(PulseOutput& output)
@@ -267,7 +266,7 @@ void AudioEngine::runOutput()
     // silent clock's).
     StreamClock heardLine;
     std::vector<float> scratch;
-    std::int64_t const streamFrames = std::int64_t(PulseOutput::kRate) * PulseOutput::kStreamBufferMs / 1000;
+    std::int64_t const streamFrames = PulseOutput::kStreamFrames;
     auto const dropOutput = [&] {
         setOutput(nullptr);
         output.reset();

@@ -78,7 +78,7 @@ bool PulseOutput::openStream()
     }
     pa_buffer_attr attr{};
     attr.maxlength = std::uint32_t(-1);
-    attr.tlength = std::uint32_t(kRate * kBufferMs / 1000 * kFrameBytes);
+    attr.tlength = std::uint32_t(kStreamFrames * kFrameBytes);
     // No start threshold: a stream the engine could not feed in time plays
     // silence meanwhile and keeps to real time, so the beats after it stay
     // on their frames rather than all coming that much later.

@@ -46,6 +46,8 @@ public:
     // a short buffer.
     static constexpr int kBufferMs = 250;
     static constexpr int kStreamBufferMs = kBufferMs;
+    // The stream's buffer in frames.
+    static constexpr int kStreamFrames = kRate * kStreamBufferMs / 1000;
     // How long the server may leave a connection or a new stream unanswered
     // before the stream counts as failed; a stream that stops asking for
     // sound is left to the engine (unansweredNs()). Only time this program
