@@ -68,22 +68,26 @@ AudioEngine* AudioEngine::existing()
     return s_engine.load();
 }
 
+namespace {
+
+// The stream's buffer and the sink's request, until a stream tells more.
+constexpr std::int64_t kAssumedDeviceDelayNs =
+    std::int64_t(PulseOutput::kStreamBufferMs + 10 * PulseOutput::kRequestBlocks) * kMs;
+std::atomic<std::int64_t> s_deviceDelayNs{kAssumedDeviceDelayNs};
+// Whether a stream's first second has told it.
+std::atomic<bool> s_bDelayMeasured{false};
+
+} // namespace
+
 void AudioEngine::shutdown()
 {
     std::lock_guard<std::mutex> lock(s_engineMutex);
     delete s_engine.exchange(nullptr);
     s_postRoutineAdded = false;
+    // A new engine measures the device afresh, as a new program does.
+    s_deviceDelayNs = kAssumedDeviceDelayNs;
+    s_bDelayMeasured = false;
 }
-
-namespace {
-
-// The stream's buffer and the sink's request, until a stream tells more.
-std::atomic<std::int64_t> s_deviceDelayNs{std::int64_t(PulseOutput::kStreamBufferMs + 10 * PulseOutput::kRequestBlocks)
-                                          * kMs};
-// Whether a stream's first second has told it.
-std::atomic<bool> s_bDelayMeasured{false};
-
-} // namespace
 
 std::int64_t AudioEngine::deviceDelayNs()
 {
@@ -153,14 +157,26 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         std::int64_t const step = output.readStepFrames();
         quantum = !output.keepsStalledTime() && step >= kLeastGraphQuantum && step <= kMostGraphQuantum ? step : 0;
         m_pace.setStep(quantum);
-        if (m_nDelaySamples < 10) {
+        if (m_nDelaySamples >= 10) {
+            frames = m_iDelayFramesSum / m_nDelaySamples;
+        } else if (s_bDelayMeasured.load() || quantum == 0) {
             // Too little to go by: the delay measured before is kept.
             if (m_bDelaySpoiled)
                 qCDebug(lcAudio) << "The server was held up as the delay was measured: it is kept at"
                                  << deviceDelayNs() / kMs << "ms";
             return;
+        } else {
+            // A program's first stream has only its first report to go by,
+            // made before the stream was read, which on PipeWire lay 5.6 ms
+            // short on average, from 6 ms long to 16 ms short (the lamps off
+            // by as much for as long as the stream lasted). The stream's
+            // buffer, which the engine keeps full, and the quantum the graph
+            // plays at come within a millisecond of what the sound shows,
+            // and a later stream starts from them as from a measure.
+            frames = PulseOutput::kStreamFrames;
+            qCDebug(lcAudio) << "Too little was measured of the delay: it is taken as the stream's buffer and a graph "
+                                "quantum";
         }
-        frames = m_iDelayFramesSum / m_nDelaySamples;
     }
     // PipeWire's service tells a stream's delay from the start of its
     // graph's cycle, with the quantum that cycle plays already read: each

@@ -38,8 +38,9 @@ public:
     static AudioEngine& instance();
     // The engine if it exists and has not been shut down.
     static AudioEngine* existing();
-    // Stops the engine's thread and frees it; runs by itself when the
-    // application object goes away.
+    // Stops the engine's thread and frees it, with the device's delay its
+    // streams measured (a new engine measures it afresh); runs by itself
+    // when the application object goes away.
     static void shutdown();
 
     AudioMixer& mixer() { return m_mixer; }

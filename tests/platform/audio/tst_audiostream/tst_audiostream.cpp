@@ -104,18 +104,19 @@ class TestAudioStream : public QObject
             10000);
     }
 
-    // A new stream, its server's main thread held up `ms` (ptrace) within
-    // the first second it takes sound, while the engine measures the
-    // device's delay from the server's timing reports: they come late.
-    // `traced` false where the server's process may not be traced.
-    bool startStreamHeldUp(int ms, bool& traced)
+    // A new engine's stream, its server's main thread held up `ms` (ptrace)
+    // `afterMs` into the first second it takes sound, while the engine
+    // measures the device's delay from the server's timing reports: they
+    // come late. `traced` false where the server's process may not be
+    // traced.
+    bool startStreamHeldUp(int ms, bool& traced, int afterMs = 200)
     {
         AudioEngine::shutdown();
         if (!startStream())
             return false;
         // The engine's moves as init() had them recorded, on the new engine.
         EngineMoves::startRecording();
-        QThread::msleep(200);
+        QThread::msleep(std::uint32_t(afterMs));
         traced = m_server.holdMainThread(ms);
         return true;
     }
@@ -626,22 +627,33 @@ private slots:
         QTest::addColumn<int>("bpm");
         QTest::addColumn<int>("beats");
         QTest::addColumn<int>("heldAsItBeganMs");
-        QTest::newRow("208 bpm, 20 s") << 208 << 70 << 0;
-        QTest::newRow("38 bpm, 8 beats") << 38 << 8 << 0;
+        QTest::addColumn<int>("heldAfterMs");
+        // How close the lamps light to the sound, on PipeWire.
+        QTest::addColumn<double>("lampsWithinMs");
+        QTest::newRow("208 bpm, 20 s") << 208 << 70 << 0 << 0 << 8.0;
+        QTest::newRow("38 bpm, 8 beats") << 38 << 8 << 0 << 0 << 8.0;
         // The lamps light with the sound though the server's timing reports
         // came late as the stream began (before, 50 to 60 ms early for as
-        // long as the stream lasted).
-        if (m_server.kind() == SoundServerKind::PipeWire)
+        // long as the stream lasted), also where they came late before
+        // anything could be measured by them on a new engine's first stream:
+        // with no measure's spread, closer (before, -6 to 16 ms, 13 rows of
+        // 15 more than 4 ms off).
+        if (m_server.kind() == SoundServerKind::PipeWire) {
             QTest::newRow("38 bpm, 8 beats, pipewire-pulse's main thread held up 0.3 s as the stream began")
-                << 38 << 8 << 300;
+                << 38 << 8 << 300 << 200 << 8.0;
+            QTest::newRow("38 bpm, 8 beats, pipewire-pulse's main thread held up 0.3 s as the first sounds went out")
+                << 38 << 8 << 300 << 20 << 4.0;
+        }
     }
     void aTrackKeepsOneGrid()
     {
         QFETCH(int, bpm);
         QFETCH(int, beats);
         QFETCH(int, heldAsItBeganMs);
+        QFETCH(int, heldAfterMs);
+        QFETCH(double, lampsWithinMs);
         bool traced = true;
-        QVERIFY(heldAsItBeganMs > 0 ? startStreamHeldUp(heldAsItBeganMs, traced) : startStream());
+        QVERIFY(heldAsItBeganMs > 0 ? startStreamHeldUp(heldAsItBeganMs, traced, heldAfterMs) : startStream());
         if (!traced)
             QSKIP(kCannotHoldTheServer);
         SinkRecorder recorder;
@@ -851,7 +863,7 @@ private slots:
                 // Well within the 512-frame quantum (10.7 ms) the engine's own
                 // stream sets the graph to: the service leaves that out of what
                 // it reports, and the lamps lit that much early.
-                if (qAbs(median) > 8.0)
+                if (qAbs(median) > lampsWithinMs)
                     return QString("the beats are heard %1 ms after the engine says (the median)").arg(median);
             }
             return QString();
