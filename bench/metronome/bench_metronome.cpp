@@ -102,9 +102,6 @@ using TickwrenAudio::RenderedBeat;
 constexpr int kRate = 48000;
 // What every part aims at.
 constexpr double kSpreadAimFrames = 2.0;
-// How near after a stretch the recording lacks the rest of a sound cut there
-// begins (10 ms).
-constexpr std::int64_t kCutNearFrames = 480;
 constexpr double kMedianAimPpm = 100.0;
 constexpr double kResizeAimMs = 16.0;
 // Processor time of the program per 30 s of ticking, at 38 bpm and at 208 bpm.
@@ -1290,28 +1287,17 @@ int main(int argc, char** argv)
         for (std::size_t k = 0; k < beats.size(); ++k)
             if (h.match.at[k] >= 0)
                 found.push_back({h.match.at[k], int(k)});
+        std::vector<SinkRecorder::FoundSound> foundSounds;
+        for (std::pair<std::int64_t, int> const& f : found)
+            if (beats[std::size_t(f.second)].sound >= 0)
+                foundSounds.push_back(
+                    {f.first, std::int64_t(sounds[std::size_t(beats[std::size_t(f.second)].sound)].size())});
         for (std::int64_t x : h.match.extra) {
             auto const it = std::upper_bound(found.begin(), found.end(), std::make_pair(x, int(beats.size())));
             h.extraBeat.push_back(it == found.begin() ? (found.empty() ? -1 : found.front().second)
                                                       : std::prev(it)->second);
-            // A sound found before a stretch the recording lacks is taken out
-            // of it whole, and leaves its own rest from the stretch on, which
-            // the recording holds that much earlier (or, where the left
-            // channel alone fell silent, the stretch itself); one the stretch
-            // cut within its first part is not found at all, and is left
-            // whole. Neither is a sound any beat doubled.
             h.extraCut.push_back(std::any_of(cutters.begin(), cutters.end(), [&](SinkRecorder::Loss const& l) {
-                bool const spanned =
-                    std::any_of(found.begin(), found.end(), [&](std::pair<std::int64_t, int> const& f) {
-                        int const sound = beats[std::size_t(f.second)].sound;
-                        return sound >= 0 && f.first <= l.after
-                               && f.first + std::int64_t(sounds[std::size_t(sound)].size()) > l.after;
-                    });
-                bool const cutWhole = std::any_of(cutPlaces.begin(), cutPlaces.end(), [&](std::int64_t place) {
-                    return SinkRecorder::cutByALoss(place, {l});
-                });
-                return l.after - SinkRecorder::kMatchFrames <= x && x <= l.before + kCutNearFrames
-                       && (spanned || cutWhole);
+                return SinkRecorder::restOfACutSound(x, l, foundSounds, cutPlaces);
             }));
         }
         std::printf("%srecorded from the null sink's monitor: %.1f s; aligned to the engine's record: %s, %d later "

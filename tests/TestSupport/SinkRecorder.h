@@ -481,6 +481,33 @@ public:
             return l.after < place + kMatchFrames && place - l.frames - kMatchFrames < l.before;
         });
     }
+    // How near after a stretch a recording lacks the rest of a sound cut
+    // there begins (10 ms).
+    static constexpr std::int64_t kCutNearFrames = 480;
+    // A sound matchSounds() found: where it begins, and how long it lasts.
+    struct FoundSound
+    {
+        std::int64_t at = 0;
+        std::int64_t frames = 0;
+    };
+    // Whether a sound no expected one explains, at recording frame `extra`,
+    // is the rest of one that `cutter` (a stretch the recording lacks, or
+    // where its left channel alone fell silent) cut. A sound found before
+    // the stretch (among `found`) is taken out of it whole and leaves its
+    // own rest from the stretch on (or, where the left channel fell silent,
+    // the stretch itself); one the stretch cut within its first part is not
+    // found at all (its place among `cutPlaces`), and is left whole. Neither
+    // is a sound any player doubled.
+    static bool restOfACutSound(std::int64_t extra, Loss const& cutter, std::vector<FoundSound> const& found,
+                                std::vector<std::int64_t> const& cutPlaces)
+    {
+        bool const spanned = std::any_of(found.begin(), found.end(), [&](FoundSound const& f) {
+            return f.at <= cutter.after && f.at + f.frames > cutter.after;
+        });
+        bool const cutWhole = std::any_of(cutPlaces.begin(), cutPlaces.end(),
+                                          [&](std::int64_t place) { return cutByALoss(place, {cutter}); });
+        return cutter.after - kMatchFrames <= extra && extra <= cutter.before + kCutNearFrames && (spanned || cutWhole);
+    }
     // The offset from a player's frames to a recording's (`at[k]` -
     // `frames[k]`) that most of the sounds `judged` agree on, to `near`
     // frames: the line they keep, where a few may lie off it.

@@ -803,6 +803,24 @@ private slots:
                 judgedOnes.push_back(judged(k));
             }
             std::int64_t const line = SinkRecorder::lineOf(inSink, frames, judgedOnes);
+            // A sound no beat explains that is the rest of a click a stretch
+            // the recording lacks cut (on PipeWire, where the sink stood still
+            // within a click, its rest a cycle on by the wall clock) tells
+            // nothing of the program.
+            std::vector<SinkRecorder::FoundSound> foundClicks;
+            std::vector<std::int64_t> cutPlaces;
+            for (std::size_t k = 0; k < rendered.size(); ++k) {
+                if (match.at[k] >= 0)
+                    foundClicks.push_back({match.at[k], std::int64_t(click.size())});
+                else if (match.at[k] == SinkRecorder::SoundMatch::kNotFound && cutByTheRecording(k))
+                    cutPlaces.push_back(placeOfLost(k));
+            }
+            std::vector<std::int64_t> unexplained;
+            for (std::int64_t e : match.extra)
+                if (std::none_of(losses.begin(), losses.end(), [&](SinkRecorder::Loss const& l) {
+                        return SinkRecorder::restOfACutSound(e, l, foundClicks, cutPlaces);
+                    }))
+                    unexplained.push_back(e);
             int lost = 0, offGrid = 0;
             for (std::size_t k = 0; k < rendered.size(); ++k) {
                 std::int64_t const at = match.at[k];
@@ -825,10 +843,10 @@ private slots:
                     wrongs += QString(" beat %1 %2 frames off;").arg(rendered[k].index).arg(off);
                 }
             }
-            if (lost != 0 || offGrid != 0 || !match.extra.empty()) {
+            if (lost != 0 || offGrid != 0 || !unexplained.empty()) {
                 // For a failure: where each sound no beat explains lies, from the
                 // nearest beat's place, and the moves the engine made.
-                for (std::int64_t e : match.extra) {
+                for (std::int64_t e : unexplained) {
                     std::size_t nearest = 0;
                     for (std::size_t k = 1; k < rendered.size(); ++k)
                         if (qAbs(rendered[k].frame + line - e) < qAbs(rendered[nearest].frame + line - e))
@@ -846,7 +864,7 @@ private slots:
                     .arg(lost)
                     .arg(rendered.size())
                     .arg(offGrid)
-                    .arg(match.extra.size())
+                    .arg(unexplained.size())
                     .arg(lacking)
                     .arg(wrongs);
             }
@@ -1448,6 +1466,42 @@ private slots:
     // A long sound the recording itself cut (a graph cycle it lost in the
     // middle) is taken out of it around the cut, where told: its rest does
     // not pass for a sound no beat explains, nor hide a click under it.
+    // Where the sink stood still within a click (a cycle the recording
+    // lacks, put back as silence on the wall clock's line), the click's rest
+    // lies a cycle on, after the stretch: it is no sound of its own. A sound
+    // there with no click across the stretch, or further on, still is.
+    void theRestOfAClickAStretchCutIsNoSoundOfItsOwn_data()
+    {
+        QTest::addColumn<std::int64_t>("clickAt");
+        QTest::addColumn<bool>("clickFound");
+        QTest::addColumn<std::int64_t>("extra");
+        QTest::addColumn<bool>("rest");
+        // The stretch: 512 frames the sink stood still after frame 1058.
+        QTest::newRow("the rest of a click found before it")
+            << std::int64_t(1000) << true << std::int64_t(1570) << true;
+        QTest::newRow("the rest of a click the stretch cut within its first part")
+            << std::int64_t(1000) << false << std::int64_t(1570) << true;
+        QTest::newRow("a click that ended before the stretch")
+            << std::int64_t(500) << true << std::int64_t(1570) << false;
+        QTest::newRow("a sound well after the stretch") << std::int64_t(1000) << true << std::int64_t(2200) << false;
+        QTest::newRow("a sound well before the stretch") << std::int64_t(1000) << true << std::int64_t(90) << false;
+    }
+    void theRestOfAClickAStretchCutIsNoSoundOfItsOwn()
+    {
+        QFETCH(std::int64_t, clickAt);
+        QFETCH(bool, clickFound);
+        QFETCH(std::int64_t, extra);
+        QFETCH(bool, rest);
+        SinkRecorder::Loss const stretch{1058, 1058 + 512 + 1, 512};
+        std::vector<SinkRecorder::FoundSound> found;
+        std::vector<std::int64_t> cutPlaces;
+        if (clickFound)
+            found.push_back({clickAt, 480});
+        else
+            cutPlaces.push_back(clickAt);
+        QCOMPARE(SinkRecorder::restOfACutSound(extra, stretch, found, cutPlaces), rest);
+    }
+
     void aSoundTheRecordingCutIsTakenOutAroundTheCut_data()
     {
         QTest::addColumn<bool>("told");
