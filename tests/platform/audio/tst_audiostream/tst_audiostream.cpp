@@ -1463,9 +1463,6 @@ private slots:
         }
     }
 
-    // A long sound the recording itself cut (a graph cycle it lost in the
-    // middle) is taken out of it around the cut, where told: its rest does
-    // not pass for a sound no beat explains, nor hide a click under it.
     // Where the sink stood still within a click (a cycle the recording
     // lacks, put back as silence on the wall clock's line), the click's rest
     // lies a cycle on, after the stretch: it is no sound of its own. A sound
@@ -1502,6 +1499,9 @@ private slots:
         QCOMPARE(SinkRecorder::restOfACutSound(extra, stretch, found, cutPlaces), rest);
     }
 
+    // A long sound the recording itself cut (a graph cycle it lost in the
+    // middle) is taken out of it around the cut, where told: its rest does
+    // not pass for a sound no beat explains, nor hide a click under it.
     void aSoundTheRecordingCutIsTakenOutAroundTheCut_data()
     {
         QTest::addColumn<bool>("told");
