@@ -142,14 +142,19 @@ private:
     // the first the server has not taken), and written over what the stream
     // holds queued; false when a write failed.
     bool rewindDevice(PulseOutput& output, std::int64_t wanted);
+    // What became of a move of the mix: made; not made, the mix and the
+    // stream as they were (what the server has taken not told yet, or no
+    // frame kept to render the mix again from); or a write to the stream
+    // failed.
+    enum class MoveMade { Yes, No, WriteFailed };
     // The mix moved on by `frames` (ServerPace: positive, the server lost that
     // much time; negative, it gained it), and what the stream holds queued
-    // written over from the first frame the server has surely not taken;
-    // false when a write failed. `atEnd`: the mix's frame at the end of what
-    // the stream was given, where the mix has been rendered further since
-    // (by the silent clock while the stream stood still); -1: the mix's end.
-    // `notBefore`: the first mix frame it may write over, where it is later.
-    bool moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1, std::int64_t notBefore = -1);
+    // written over from the first frame the server has surely not taken.
+    // `atEnd`: the mix's frame at the end of what the stream was given, where
+    // the mix has been rendered further since (by the silent clock while the
+    // stream stood still); -1: the mix's end. `notBefore`: the first mix
+    // frame it may write over, where it is later.
+    MoveMade moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1, std::int64_t notBefore = -1);
     // The move m_iPendingMove asks for (a server that keeps its time but runs
     // on another moment: another output's cycles, one cycle missed), made
     // where nothing sounds and no beat falls in what is left out, so that no

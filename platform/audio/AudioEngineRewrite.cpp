@@ -71,7 +71,8 @@ bool AudioEngine::rewindDevice(PulseOutput& output, std::int64_t wanted)
     return output.rewrite(m_rewritePcm.data() + kept * PulseOutput::kChannels, int(frames - kept));
 }
 
-bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd, std::int64_t notBefore)
+AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd,
+                                             std::int64_t notBefore)
 {
     // The server stood still and went on where it was (or took more than its
     // time): every frame it holds and every frame after them would be heard
@@ -84,7 +85,7 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     // to date through a stall.
     std::int64_t const unread = output.unreadFrames();
     if (unread < 0)
-        return true;
+        return MoveMade::No;
     std::int64_t const margin = framesOf(kMoveMarginNs);
     std::int64_t over = 0;     // queued frames written over, up to the stream's end
     std::int64_t silence = 0;  // frames of silence written first
@@ -132,9 +133,18 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
                 // the stream's frames before it become silence.
                 rendered = newEnd - from;
                 silence = std::max<std::int64_t>(0, over - rendered);
+            } else if (std::int64_t const back = from < 0 ? m_mixer.lastRewindableFrameLocked(wanted) : -1;
+                       back >= overFrom && m_mixer.rewindLocked(back)) {
+                // The frame wanted lies in the last block rendered, past the
+                // last frame kept (a silent stretch that runs on to the end
+                // of the mix is where a move is made most often): rendered
+                // again from the block's start, the frames before it left
+                // out as the frames of lost time are.
+                skipped = wanted - back;
+                rendered = newEnd - wanted;
             } else {
                 qCDebug(lcAudio) << "Cannot move the mix on by" << frames << "frames";
-                return true;
+                return MoveMade::No;
             }
         }
     }
@@ -158,15 +168,17 @@ bool AudioEngine::moveMixOn(PulseOutput& output, std::int64_t frames, std::int64
     }
     std::int64_t const total = silence + rendered;
     if (total <= 0)
-        return true;
+        return MoveMade::Yes;
     m_rewritePcm.assign(std::size_t(total) * PulseOutput::kChannels, 0);
     renderPcm(m_rewritePcm.data() + silence * PulseOutput::kChannels, rendered);
     // What is queued is written over; the rest follows it.
     std::int64_t const overwritten = std::min(over, total);
     if (!output.rewrite(m_rewritePcm.data(), int(overwritten)))
-        return false;
-    return overwritten == total
-           || output.write(m_rewritePcm.data() + overwritten * PulseOutput::kChannels, int(total - overwritten));
+        return MoveMade::WriteFailed;
+    if (overwritten < total
+        && !output.write(m_rewritePcm.data() + overwritten * PulseOutput::kChannels, int(total - overwritten)))
+        return MoveMade::WriteFailed;
+    return MoveMade::Yes;
 }
 
 void AudioEngine::setMoveRecording(bool on)
@@ -224,9 +236,9 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     // what the server may have taken: the beats after it are heard on their
     // grid up to a quarter of a second sooner than after the queue.
     std::int64_t const quietFrom = quietMoveFrom(output, frames);
-    bool moved = true;
+    MoveMade made = MoveMade::Yes;
     if (quietFrom >= 0) {
-        moved = moveMixOn(output, frames, -1, quietFrom);
+        made = moveMixOn(output, frames, -1, quietFrom);
     } else if (quiet && frames > 0) {
         // Lost time: the frames it would have played are left out of the mix.
         std::vector<float> scratch;
@@ -235,14 +247,17 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
         keepStreamJoinLocked();
     } else if (quiet) {
         // Gained time: as much silence before the mix goes on.
-        moved = output.writeSilence(-frames);
+        made = output.writeSilence(-frames) ? MoveMade::Yes : MoveMade::WriteFailed;
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         keepStreamJoinLocked();
     } else if (nowNs() - m_iPendingMoveSinceNs >= kQuietMoveWaitNs) {
-        moved = moveMixOn(output, frames);
+        made = moveMixOn(output, frames);
     } else {
         return true;
     }
+    // Not made here: tried again at a later turn, the mix rendered on.
+    if (made == MoveMade::No)
+        return true;
     qCDebug(lcAudio) << "The sound server" << (frames > 0 ? "lost" : "gained")
                      << std::abs(frames) * 1000 / PulseOutput::kRate << "ms of its time: the mix moved on by as much"
                      << (quietFrom >= 0 ? "where nothing sounds in what is queued"
@@ -257,9 +272,9 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
         estimator.hold();
     m_bPendingMoveTakesLine = false;
     m_pace.reset();
-    if (moved)
+    if (made == MoveMade::Yes)
         noteMove(frames);
-    return moved;
+    return made == MoveMade::Yes;
 }
 
 } // namespace TickwrenAudio

@@ -229,11 +229,17 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     std::int64_t const quietFrom = quietMoveFrom(output, move);
     qCDebug(lcAudio) << "The sound server" << (move > 0 ? "lost" : "gained") << qAbs(move) * 1000 / PulseOutput::kRate
                      << "ms of its time: the mix moves on by as much" << (quietFrom >= 0 ? "where nothing sounds" : "");
-    bool const moved = moveMixOn(output, move, -1, quietFrom);
+    MoveMade const made = moveMixOn(output, move, -1, quietFrom);
+    if (made == MoveMade::No) {
+        // The server is judged again from its next requests, which still
+        // show the time it lost.
+        m_pace.reset();
+        return true;
+    }
     estimator.hold();
-    if (moved)
+    if (made == MoveMade::Yes)
         noteMove(move);
-    return moved;
+    return made == MoveMade::Yes;
 }
 
 void AudioEngine::runOutput()
@@ -488,11 +494,13 @@ void AudioEngine::runOutput()
                         qCDebug(lcAudio) << "The sound server went on where it stood still: the mix moves on by"
                                          << move * 1000 / PulseOutput::kRate << "ms";
                         resumeDevice();
-                        bool const moved = move <= 0 || moveMixOn(*output, move, leftAt);
-                        if (moved && move > 0)
+                        MoveMade const made = move <= 0 ? MoveMade::No : moveMixOn(*output, move, leftAt);
+                        if (made == MoveMade::Yes)
                             noteMove(move);
                         estimator->hold();
-                        m_pace.afterStall(moved ? std::max<std::int64_t>(move, 0) : 0);
+                        // A move not made is judged as the rest of the stall.
+                        m_pace.afterStall(made == MoveMade::Yes ? move : 0);
+                        bool const moved = made != MoveMade::WriteFailed;
                         m_iPendingMove = 0;
                         if (!moved) {
                             noteDeviceFailure(output->error());

@@ -1125,7 +1125,10 @@ private slots:
     // when the server stood still, late by no more than the stand-still.
     // (Moved on at the first frame it could write over, a click due just
     // after it was left out with the time lost, at nearly every
-    // stand-still.)
+    // stand-still.) Each stand-still is made up once: where the frame a move
+    // puts next lay in the last block rendered, the move was not made, yet
+    // counted as made, and made again a moment later, once the server's
+    // requests showed the time still lost.
     void shortStandStillsLoseNoBeat()
     {
         if (m_server.kind() != SoundServerKind::PipeWire)
@@ -1134,14 +1137,17 @@ private slots:
         QVERIFY(startRun(run, 288 * kMs));
         std::int64_t const from = AudioEngine::nowNs();
         std::int64_t longest = 0;
+        std::vector<std::int64_t> stoodAt; // when each stand-still began
+        std::vector<std::int64_t> stoodNs; // and how long it lasted
         for (int k = 0; k < 8; ++k) {
             std::int64_t const rendered = run.track->renderedCount();
             QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= rendered + 4, 10000);
-            std::int64_t const stoodAt = AudioEngine::nowNs();
+            stoodAt.push_back(AudioEngine::nowNs());
             m_server.pause();
             QThread::msleep(std::uint32_t(100 + 12 * k)); // the stand-still itself
             m_server.resume();
-            longest = std::max(longest, AudioEngine::nowNs() - stoodAt);
+            stoodNs.push_back(AudioEngine::nowNs() - stoodAt.back());
+            longest = std::max(longest, stoodNs.back());
         }
         std::int64_t const rendered = run.track->renderedCount();
         QTRY_VERIFY_WITH_TIMEOUT(run.track->renderedCount() >= rendered + 4, 10000);
@@ -1152,11 +1158,31 @@ private slots:
         run.recorder.stop();
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, true);
 
+        std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
         std::int64_t movedOn = 0;
-        for (SinkRecorder::Move const& m : EngineMoves::made(m_server.kind()))
+        for (SinkRecorder::Move const& m : moves)
             movedOn += m.frames;
         qInfo("the engine moved its mix on by %.0f ms in all", double(movedOn) / 48.0);
         QVERIFY2(movedOn > 0, "the engine never took the server for one that lost time");
+        // The server loses whole graph cycles of a stand-still, no more than
+        // one beyond it; a cycle the graph leaves the stream out of besides
+        // may be made up in the same stretch.
+        constexpr std::int64_t kCycle = 512; // the quantum the engine's stream keeps
+        for (std::size_t k = 0; k < stoodAt.size(); ++k) {
+            std::int64_t const until = k + 1 < stoodAt.size() ? stoodAt[k + 1] : INT64_MAX;
+            std::int64_t madeUp = 0;
+            QString each;
+            for (SinkRecorder::Move const& m : moves)
+                if (m.atNs >= stoodAt[k] && m.atNs < until) {
+                    madeUp += m.frames;
+                    each += QString(" %1").arg(m.frames);
+                }
+            QVERIFY2(madeUp <= stoodNs[k] * 48 / 1000000 + 2 * kCycle,
+                     qPrintable(QString("stand-still %1, %2 ms long, made up by moves of%3 frames")
+                                    .arg(k)
+                                    .arg(double(stoodNs[k]) / 1e6, 0, 'f', 1)
+                                    .arg(each)));
+        }
 
         // When each sound was heard, on the steady clock (the recording
         // comes from the graph itself, which went on throughout).
@@ -1179,12 +1205,23 @@ private slots:
             bool const found = std::any_of(heard.begin(), heard.end(), [&](std::int64_t ns) {
                 return b.heardNs - 15 * kMs <= ns && ns <= b.heardNs + longest + 30 * kMs;
             });
-            if (b.sound != 0 || (!found && !recordingLacks(b.heardNs)))
-                lost += QString("beat %1, due %2 ms after the first stand-still%3; ")
+            if (b.sound != 0 || (!found && !recordingLacks(b.heardNs))) {
+                std::int64_t nearest = INT64_MAX;
+                for (std::int64_t ns : heard)
+                    if (std::llabs(ns - b.heardNs) < std::llabs(nearest))
+                        nearest = ns - b.heardNs;
+                lost += QString("beat %1, due %2 ms after the first stand-still%3 (the nearest sound %4 ms from it); ")
                             .arg(b.index)
                             .arg(double(b.heardNs - from) / 1e6, 0, 'f', 1)
-                            .arg(b.sound != 0 ? ", stepped unheard" : ", not heard");
+                            .arg(b.sound != 0 ? ", stepped unheard" : ", not heard")
+                            .arg(double(nearest) / 1e6, 0, 'f', 1);
+            }
         }
+        // The delay the engine places its sounds by, where they are heard
+        // off it (as though it were measured long).
+        if (!lost.isEmpty())
+            lost += QString("the engine puts the sound %1 ms after it is written")
+                        .arg(double(AudioEngine::deviceDelayNs()) / 1e6, 0, 'f', 1);
         QVERIFY2(lost.isEmpty(), qPrintable(lost));
         QVERIFY(checked >= 30);
     }
