@@ -559,6 +559,7 @@ private slots:
             }
             int missing = 0;
             int shifted = 0;
+            QString which; // each click not where the engine put it, and how far off
             for (int k = 0; k < beats; ++k) {
                 std::int64_t const at = placed[std::size_t(k)].startFrame + offset;
                 std::size_t const i = nearest(at);
@@ -574,6 +575,7 @@ private slots:
                 }
                 // Not where the engine put it: a click the server dropped, or the
                 // stream moved on by the server after it ran dry.
+                which += QString(" beat %1 %2 frames off;").arg(k).arg(o - at);
                 if (qAbs(o - at) < intervalFrames / 4) {
                     ++shifted;
                     offset += o - at;
@@ -586,10 +588,12 @@ private slots:
             // program lost it.
             if (missing > 0 || shifted > 0) {
                 if (underflows == 0)
-                    return QString("%1 of %2 clicks missing and %3 moved, and the server never ran out of sound; %4")
+                    return QString(
+                               "%1 of %2 clicks missing and %3 moved (%4), and the server never ran out of sound; %5")
                         .arg(missing)
                         .arg(beats)
                         .arg(shifted)
+                        .arg(which.trimmed())
                         .arg(found.found);
                 qInfo("%d of %d clicks dropped and %d moved by the sound server, which ran out of sound %llu times",
                       missing, beats, shifted, static_cast<unsigned long long>(underflows));
