@@ -559,12 +559,14 @@ public:
     // Whether a click heard at `heardNs` (steady clock), `off` frames after
     // its place (before it, negative), lies off it by what the player moved
     // its mix on by after it, to `near` frames: by one or more of its moves
-    // of that sign (for time its server lost, a late click; for time it
-    // gained, or a move for lost time made too long, an early one) made
-    // within kLateBeforeAMoveNs (`lateBeforeNs`) after the click and no more than
-    // kMoveHeardWithinNs before it, with none of the other sign just before
-    // it (a mix given silence for time the server did not gain, and moved on
-    // again, would put a click late as well). Nothing outside the program
+    // (for time its server lost, a late click; for time it gained, or a move
+    // for lost time made too long, an early one; a new stream's start
+    // corrected by part of a cycle and cycles made up after it, a click off
+    // by their sum) made within kLateBeforeAMoveNs (`lateBeforeNs`) after the
+    // click and no more than kMoveHeardWithinNs before it, with none of the
+    // other sign than the click's just before it (a mix given silence for
+    // time the server did not gain, and moved on again, would put a click
+    // late as well). Nothing outside the program
     // may witness such a step: the graph may leave one stream out of a
     // cycle and not another, and the sink may keep its time. The move is
     // checked all the same: a click after it, off its grid by a move too
@@ -579,7 +581,7 @@ public:
             bool const sameSign = (m.frames > 0) == (off > 0);
             if (!sameSign && m.atNs <= heardNs && heardNs - m.atNs < lateBeforeNs)
                 return false;
-            if (sameSign && heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < lateBeforeNs)
+            if (heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < lateBeforeNs)
                 made.push_back(m.frames);
         }
         // The first few, should there be more: moves come one or two at a

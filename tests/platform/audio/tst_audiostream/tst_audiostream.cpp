@@ -1355,11 +1355,12 @@ private slots:
     }
 
     // A click is excused for lying off its place only by what the player
-    // moved its mix on by after it (by one or more of its moves, of the
-    // click's sign), made within 1.4 s after the click and no more than
-    // 0.4 s before it, and not where the player moved its mix the other way
-    // just before: moves by 512 frames at 10 s, 1024 at 11 s, -512 at 20 s,
-    // 512 at 21 s and at 23 s, -512 at 30 s, 512 at 31.5 s, -512 at 32.5 s.
+    // moved its mix on by after it (by one or more of its moves, to the
+    // frame), made within 1.4 s after the click and no more than 0.4 s
+    // before it, and not where the player moved its mix the other way just
+    // before: moves by 512 frames at 10 s, 1024 at 11 s, -512 at 20 s, 512
+    // at 21 s and at 23 s, -512 at 30 s, 512 at 31.5 s, -512 at 32.5 s,
+    // -132 at 40 s and 1024 at 40.8 s.
     void offOnlyUntilMovedOn_data()
     {
         QTest::addColumn<double>("heardAt");
@@ -1380,6 +1381,11 @@ private slots:
         QTest::newRow("late, long after time gained") << 22.2 << std::int64_t(512) << true;
         QTest::newRow("a cycle early, before time gained") << 29.5 << std::int64_t(-512) << true;
         QTest::newRow("a cycle early, just after time lost") << 31.8 << std::int64_t(-512) << false;
+        // A new stream's start corrected by part of a cycle, then two cycles
+        // made up (before, only moves of the click's own sign were summed).
+        QTest::newRow("late by a move less a correction, before both") << 39.5 << std::int64_t(892) << true;
+        QTest::newRow("late by the move alone, before both") << 39.5 << std::int64_t(1024) << true;
+        QTest::newRow("late by the move and the correction, before both") << 39.5 << std::int64_t(1156) << false;
     }
     void offOnlyUntilMovedOn()
     {
@@ -1387,9 +1393,9 @@ private slots:
         QFETCH(std::int64_t, off);
         QFETCH(bool, excused);
         constexpr std::int64_t kS = 1000000000;
-        std::vector<SinkRecorder::Move> const moves = {{10 * kS, 512},     {11 * kS, 1024},    {20 * kS, -512},
-                                                       {21 * kS, 512},     {23 * kS, 512},     {30 * kS, -512},
-                                                       {31500000000, 512}, {32500000000, -512}};
+        std::vector<SinkRecorder::Move> const moves = {
+            {10 * kS, 512},  {11 * kS, 1024},    {20 * kS, -512},     {21 * kS, 512},  {23 * kS, 512},
+            {30 * kS, -512}, {31500000000, 512}, {32500000000, -512}, {40 * kS, -132}, {40800000000, 1024}};
         QCOMPARE(SinkRecorder::offUntilMovedOn(off, std::llround(heardAt * 1e9), moves, 3), excused);
     }
 
