@@ -530,6 +530,38 @@ public:
         }
         return line;
     }
+    // The offset from a player's frames to a recording's on which the most
+    // of its beats are found (`count(line)`), of the lines each beat
+    // (`frames[k]`, heard at `heardNs[k]` as the player says) and the click
+    // heard nearest that moment put them on, where that click is `known` and
+    // heard within `withinNs` of it. Paired by the time heard, no beat is
+    // put on a click whole beats away: a line whole beats off would find all
+    // but the last, and tie the grid's line where the recording lacks the
+    // first click.
+    template <typename Count>
+    static std::int64_t
+    lineOfTheMostBeats(std::vector<std::int64_t> const& frames, std::vector<std::int64_t> const& heardNs,
+                       std::vector<std::int64_t> const& onsets, std::vector<std::int64_t> const& onsetNs,
+                       std::vector<bool> const& known, std::int64_t withinNs, Count const& count)
+    {
+        std::int64_t line = 0;
+        int most = -1;
+        std::size_t const clicks = std::min({onsets.size(), onsetNs.size(), known.size()});
+        for (std::size_t k = 0; k < frames.size() && k < heardNs.size() && clicks > 0; ++k) {
+            std::size_t nearest = 0;
+            for (std::size_t j = 1; j < clicks; ++j)
+                if (std::abs(onsetNs[j] - heardNs[k]) < std::abs(onsetNs[nearest] - heardNs[k]))
+                    nearest = j;
+            if (!known[nearest] || std::abs(onsetNs[nearest] - heardNs[k]) >= withinNs)
+                continue;
+            int const found = count(onsets[nearest] - frames[k]);
+            if (found > most) {
+                most = found;
+                line = onsets[nearest] - frames[k];
+            }
+        }
+        return line;
+    }
     // A move a player made of its mix for its server's own time, as the
     // player tells it (AudioEngine::takeMoves()): at `atNs` on the steady
     // clock, by `frames`, positive where the server lost that much time.
@@ -563,10 +595,14 @@ public:
     // for lost time made too long, an early one; a new stream's start
     // corrected by part of a cycle and cycles made up after it, a click off
     // by their sum) made within kLateBeforeAMoveNs (`lateBeforeNs`) after the
-    // click and no more than kMoveHeardWithinNs before it, with none of the
-    // other sign than the click's just before it (a mix given silence for
-    // time the server did not gain, and moved on again, would put a click
-    // late as well). Nothing outside the program
+    // click and no more than kMoveHeardWithinNs before it. Where moves of
+    // the other sign than the click's were made in the lateBeforeNs before
+    // it, a click off by no more than they came to is not excused: a mix
+    // given silence for time the server did not gain, and moved on again,
+    // would put a click late by that much as well; one off by more was off
+    // for time lost besides (a new stream's start corrected by part of a
+    // cycle just before the sink missed a cycle), which the later moves made
+    // up. Nothing outside the program
     // may witness such a step: the graph may leave one stream out of a
     // cycle and not another, and the sink may keep its time. The move is
     // checked all the same: a click after it, off its grid by a move too
@@ -577,13 +613,16 @@ public:
         if (std::abs(off) <= near)
             return false;
         std::vector<std::int64_t> made;
+        std::int64_t otherWayBefore = 0;
         for (Move const& m : moves) {
             bool const sameSign = (m.frames > 0) == (off > 0);
             if (!sameSign && m.atNs <= heardNs && heardNs - m.atNs < lateBeforeNs)
-                return false;
+                otherWayBefore += std::abs(m.frames);
             if (heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < lateBeforeNs)
                 made.push_back(m.frames);
         }
+        if (std::abs(off) <= otherWayBefore + near)
+            return false;
         // The first few, should there be more: moves come one or two at a
         // time.
         std::size_t const n = std::min<std::size_t>(made.size(), 12);
@@ -615,11 +654,41 @@ public:
         std::int64_t const cycles = (off + cycle / 2) / cycle;
         if (cycles <= 0 || std::abs(off - cycles * cycle) > near)
             return false;
+        return off <= madeUpAfter(heardNs, moves, lateBeforeNs) + near;
+    }
+    // Whether click `k` of a series, `off[k]` frames late of its place and
+    // heard at `heardNs[k]`, lies late by whole cycles that the player's
+    // moves for lost time after it made up (lateByCyclesUntilMovedOn()),
+    // where a later click of the series lies late by more: by all those
+    // moves came to, to the frame, until they were made (offUntilMovedOn()).
+    // The sink lost a cycle before the one click and more before the other,
+    // and one move made up both. A move too large leaves no click late by
+    // all of it, and the clicks before it still fail. `lateBeforeNs[k]`:
+    // how long after click `k` the move may come (lateBeforeAMoveNs()).
+    static bool lateByPartOfAMove(std::vector<std::int64_t> const& off, std::vector<std::int64_t> const& heardNs,
+                                  std::size_t k, std::vector<Move> const& moves, std::int64_t cycle, std::int64_t near,
+                                  std::vector<std::int64_t> const& lateBeforeNs)
+    {
+        std::size_t const n = std::min({off.size(), heardNs.size(), lateBeforeNs.size()});
+        if (k >= n || !lateByCyclesUntilMovedOn(off[k], heardNs[k], moves, cycle, near, lateBeforeNs[k]))
+            return false;
+        std::int64_t const moved = madeUpAfter(heardNs[k], moves, lateBeforeNs[k]);
+        for (std::size_t j = k + 1; j < n; ++j)
+            if (off[j] > off[k] + near && std::abs(off[j] - moved) <= near
+                && offUntilMovedOn(off[j], heardNs[j], moves, near, lateBeforeNs[j]))
+                return true;
+        return false;
+    }
+
+    // What the player's moves for lost time made up that were made within
+    // `lateBeforeNs` after a click heard at `heardNs`, or heard after it.
+    static std::int64_t madeUpAfter(std::int64_t heardNs, std::vector<Move> const& moves, std::int64_t lateBeforeNs)
+    {
         std::int64_t moved = 0;
         for (Move const& m : moves)
             if (m.frames > 0 && heardNs <= m.atNs + kMoveHeardWithinNs && m.atNs - heardNs < lateBeforeNs)
                 moved += m.frames;
-        return off <= moved + near;
+        return moved;
     }
 
     // A stretch of the steady clock, [fromNs, toNs).

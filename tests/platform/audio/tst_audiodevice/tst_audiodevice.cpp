@@ -530,55 +530,74 @@ private slots:
             };
             if (std::find(found.known.begin(), found.known.end(), true) == found.known.end())
                 return QString("no click in the recording (%1)").arg(found.found);
-            // Queued before the server lost cycles, and heard late by them until
-            // the engine made them up.
-            auto const lateUntilMovedOn = [&](std::size_t i, std::int64_t at) {
-                return SinkRecorder::offUntilMovedOn(onsets[i] - at, found.heardNs[i], found.moves, 2,
-                                                     SinkRecorder::lateBeforeAMoveNs(found.heardNs[i], settling));
-            };
-            // The recording's frames against the engine's: of the lines a known
-            // click and a beat put them on, the one on which the most beats are
-            // heard. The first few may be heard a cycle late (the sink held up
-            // as the stream began), so the first click's line need not be the
-            // grid's.
-            std::int64_t offset = 0;
+            // The beats on a line from the recording's frames to the engine's:
+            // each one's nearest click, how far off, when it was heard, and how
+            // long after that the engine may move its mix on for it.
+            struct OnALine
             {
-                int most = 0;
-                for (std::size_t j = 0; j < onsets.size(); ++j) {
-                    for (std::size_t k = 0; k < placed.size() && found.known[j]; ++k) {
-                        std::int64_t const line = onsets[j] - placed[k].startFrame;
-                        int const count = int(std::count_if(placed.begin(), placed.end(), [&](auto const& p) {
-                            std::int64_t const at = p.startFrame + line;
-                            std::size_t const i = nearest(at);
-                            return qAbs(onsets[i] - at) <= 2 || lateUntilMovedOn(i, at);
-                        }));
-                        if (count > most)
-                            most = count, offset = line;
-                    }
+                std::vector<std::int64_t> off, heardNs, lateBeforeNs;
+                std::vector<bool> lost; // a place the recording lacks frames around
+            };
+            auto const onALine = [&](std::int64_t line) {
+                OnALine on;
+                for (TickwrenAudio::Placement const& p : placed) {
+                    std::int64_t const at = p.startFrame + line;
+                    std::size_t const i = nearest(at);
+                    on.off.push_back(onsets[i] - at);
+                    on.heardNs.push_back(found.heardNs[i]);
+                    on.lateBeforeNs.push_back(SinkRecorder::lateBeforeAMoveNs(found.heardNs[i], settling));
+                    on.lost.push_back(found.lostByTheRecording(at, intervalFrames / 4));
                 }
+                return on;
+            };
+            // Queued before the server lost cycles, and heard late by them
+            // until the engine made them up: by all its moves came to, or by
+            // part of them where a later click was late by all.
+            auto const lateUntilMovedOn = [&](OnALine const& on, std::size_t k) {
+                return SinkRecorder::offUntilMovedOn(on.off[k], on.heardNs[k], found.moves, 2, on.lateBeforeNs[k])
+                       || SinkRecorder::lateByPartOfAMove(on.off, on.heardNs, k, found.moves, found.cycle, 2,
+                                                          on.lateBeforeNs);
+            };
+            // The recording's frames against the engine's: the line on which
+            // the most beats are heard. The first few may be heard a cycle
+            // late (the sink held up as the stream began), so the first
+            // click's line need not be the grid's.
+            std::vector<std::int64_t> frames, heardNs;
+            for (TickwrenAudio::Placement const& p : placed) {
+                frames.push_back(p.startFrame);
+                heardNs.push_back(p.dueNs + AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs());
             }
+            std::int64_t offset = SinkRecorder::lineOfTheMostBeats(
+                frames, heardNs, onsets, found.heardNs, found.known, interval / 4, [&](std::int64_t line) {
+                    OnALine const on = onALine(line);
+                    int count = 0;
+                    for (std::size_t k = 0; k < on.off.size(); ++k)
+                        count += !on.lost[k] && (qAbs(on.off[k]) <= 2 || lateUntilMovedOn(on, k));
+                    return count;
+                });
             int missing = 0;
             int shifted = 0;
             QString which; // each click not where the engine put it, and how far off
+            OnALine on = onALine(offset);
             for (int k = 0; k < beats; ++k) {
-                std::int64_t const at = placed[std::size_t(k)].startFrame + offset;
-                std::size_t const i = nearest(at);
-                std::int64_t const o = onsets[i];
+                std::size_t const b = std::size_t(k);
+                std::int64_t const o = on.off[b];
                 // Where the recording itself lost frames, its place tells nothing
                 // (a click whose start the recording lacks may not be found at all).
-                if (qAbs(o - at) <= 2 || found.lostByTheRecording(at, intervalFrames / 4))
+                if (qAbs(o) <= 2 || on.lost[b])
                     continue;
-                if (lateUntilMovedOn(i, at)) {
+                if (lateUntilMovedOn(on, b)) {
                     qInfo("beat %d heard %lld frames off, until the engine moved its mix on", k,
-                          static_cast<long long>(o - at));
+                          static_cast<long long>(o));
                     continue;
                 }
                 // Not where the engine put it: a click the server dropped, or the
                 // stream moved on by the server after it ran dry.
-                which += QString(" beat %1 %2 frames off;").arg(k).arg(o - at);
-                if (qAbs(o - at) < intervalFrames / 4) {
+                which += QString(" beat %1 %2 frames off;").arg(k).arg(o);
+                if (qAbs(o) < intervalFrames / 4) {
                     ++shifted;
-                    offset += o - at;
+                    offset += o;
+                    on = onALine(offset);
                 } else {
                     ++missing;
                 }
@@ -886,27 +905,15 @@ private slots:
             // a step of the server's while the player was stopped), until the
             // player moved its mix on, so the line they share need not be the
             // grid's.
-            std::int64_t offset = 0;
-            {
-                int most = -1;
-                for (Beat const& b : beats) {
-                    std::size_t nearest = 0;
-                    for (std::size_t j = 1; j < onsets.size(); ++j)
-                        if (qAbs(heard.heardNs[j] - b.heardNs) < qAbs(heard.heardNs[nearest] - b.heardNs))
-                            nearest = j;
-                    if (b.sound != 0 || !heard.known[nearest]
-                        || qAbs(heard.heardNs[nearest] - b.heardNs) >= interval / 4)
-                        continue;
-                    std::int64_t const line = onsets[nearest] - b.frame;
-                    int const count = int(std::count_if(beats.begin(), beats.end(), [&](Beat const& other) {
-                        return judged(other, line) && found(other, line);
-                    }));
-                    if (count > most) {
-                        most = count;
-                        offset = line;
-                    }
-                }
-            }
+            std::vector<std::int64_t> frames, heardNs;
+            for (Beat const& b : beats)
+                if (b.sound == 0)
+                    frames.push_back(b.frame), heardNs.push_back(b.heardNs);
+            std::int64_t const offset = SinkRecorder::lineOfTheMostBeats(
+                frames, heardNs, onsets, heard.heardNs, heard.known, interval / 4, [&](std::int64_t line) {
+                    return int(std::count_if(beats.begin(), beats.end(),
+                                             [&](Beat const& b) { return judged(b, line) && found(b, line); }));
+                });
             for (Beat const& b : beats) {
                 // A beat the engine sounded is heard whole, at its place (but
                 // those still in the stream when the program quit).

@@ -1358,9 +1358,9 @@ private slots:
     // moved its mix on by after it (by one or more of its moves, to the
     // frame), made within 1.4 s after the click and no more than 0.4 s
     // before it, and not where the player moved its mix the other way just
-    // before: moves by 512 frames at 10 s, 1024 at 11 s, -512 at 20 s, 512
-    // at 21 s and at 23 s, -512 at 30 s, 512 at 31.5 s, -512 at 32.5 s,
-    // -132 at 40 s and 1024 at 40.8 s.
+    // before by as much: moves by 512 frames at 10 s, 1024 at 11 s, -512 at
+    // 20 s, 512 at 21 s and at 23 s, -512 at 30 s, 512 at 31.5 s, -512 at
+    // 32.5 s, -132 at 40 s and 1024 at 40.8 s.
     void offOnlyUntilMovedOn_data()
     {
         QTest::addColumn<double>("heardAt");
@@ -1386,6 +1386,11 @@ private slots:
         QTest::newRow("late by a move less a correction, before both") << 39.5 << std::int64_t(892) << true;
         QTest::newRow("late by the move alone, before both") << 39.5 << std::int64_t(1024) << true;
         QTest::newRow("late by the move and the correction, before both") << 39.5 << std::int64_t(1156) << false;
+        // The correction made just before the click, and heard after it or
+        // before (the sink missed two cycles besides): before, any move of
+        // the other sign just before ruled the click out.
+        QTest::newRow("late by a move less a correction, between them") << 40.2 << std::int64_t(892) << true;
+        QTest::newRow("late by the move alone, after a correction") << 40.6 << std::int64_t(1024) << true;
     }
     void offOnlyUntilMovedOn()
     {
@@ -1429,6 +1434,91 @@ private slots:
         std::int64_t const heardNs = std::llround(heardAt * 1e9);
         std::int64_t const lateBeforeNs = SinkRecorder::lateBeforeAMoveNs(heardNs, {{11 * kS, 13 * kS}});
         QCOMPARE(SinkRecorder::lateByCyclesUntilMovedOn(off, heardNs, moves, 512, 3, lateBeforeNs), excused);
+    }
+
+    // Clicks of a series late by part of a move: a series at 208 bpm heard
+    // from 1 s on (288 ms apart, the last two after the move was heard),
+    // each `offs` frames late of its place, and one move of the player's
+    // mix at 2.3 s. A click late by whole cycles is excused only where a
+    // later one, heard before the move, was late by all it came to.
+    void lateByPartOfAMove_data()
+    {
+        QTest::addColumn<QString>("offs");
+        QTest::addColumn<std::int64_t>("moved");
+        QTest::addColumn<int>("click");
+        QTest::addColumn<bool>("excused");
+        QString const oneThenTwo = "512 512 512 1024 1024 1024 0 0";
+        QTest::newRow("a cycle late, later ones two, one move of two") << oneThenTwo << std::int64_t(1024) << 0 << true;
+        QTest::newRow("the last a cycle late before the later ones") << oneThenTwo << std::int64_t(1024) << 2 << true;
+        QTest::newRow("a move too large, no click late by all of it")
+            << "512 512 512 512 512 512 0 0" << std::int64_t(1024) << 0 << false;
+        QTest::newRow("a later click late by more than the move")
+            << "512 512 512 1536 1536 1536 0 0" << std::int64_t(1024) << 0 << false;
+        QTest::newRow("late by all of it only after it was heard")
+            << "512 512 512 512 512 512 0 1024" << std::int64_t(1024) << 0 << false;
+        QTest::newRow("half a cycle late") << "256 256 256 1024 1024 1024 0 0" << std::int64_t(1024) << 0 << false;
+        QTest::newRow("a cycle early") << "-512 0 0 1024 1024 1024 0 0" << std::int64_t(1024) << 0 << false;
+        QTest::newRow("a later click late by time gained")
+            << "-512 -512 -512 -1024 -1024 -1024 0 0" << std::int64_t(-1024) << 0 << false;
+    }
+    void lateByPartOfAMove()
+    {
+        QFETCH(QString, offs);
+        QFETCH(std::int64_t, moved);
+        QFETCH(int, click);
+        QFETCH(bool, excused);
+        std::vector<std::int64_t> off, heardNs, lateBeforeNs;
+        for (QString const& o : offs.split(' ')) {
+            off.push_back(o.toLongLong());
+            heardNs.push_back(1000000000 + std::int64_t(off.size() - 1) * 288000000);
+            lateBeforeNs.push_back(SinkRecorder::kLateBeforeAMoveNs);
+        }
+        std::vector<SinkRecorder::Move> const moves = {{2300000000, moved}};
+        QCOMPARE(SinkRecorder::lateByPartOfAMove(off, heardNs, std::size_t(click), moves, 512, 3, lateBeforeNs),
+                 excused);
+    }
+
+    // The line from a player's frames to a recording's that the most beats
+    // are heard on, of ten beats 13824 frames (288 ms) apart whose clicks
+    // lie 5000 frames on, 2 ms after the player says each is heard. A line
+    // whole beats off finds nine of ten as well where the first click is
+    // not there, and is no candidate: no beat is heard near the click it
+    // would pair it with.
+    void lineOfTheMostBeats_data()
+    {
+        QTest::addColumn<int>("lacking");      // clicks lacking from the start
+        QTest::addColumn<int>("late");         // clicks a cycle late from the start
+        QTest::addColumn<int>("firstUnknown"); // clicks from the start whose place is not known
+        QTest::newRow("every click heard") << 0 << 0 << 0;
+        QTest::newRow("the first click lacking") << 1 << 0 << 0;
+        QTest::newRow("the first two lacking") << 2 << 0 << 0;
+        QTest::newRow("the first three a cycle late") << 0 << 3 << 0;
+        QTest::newRow("the first a cycle late, its place not known") << 0 << 1 << 1;
+    }
+    void lineOfTheMostBeats()
+    {
+        QFETCH(int, lacking);
+        QFETCH(int, late);
+        QFETCH(int, firstUnknown);
+        constexpr std::int64_t kLine = 5000;
+        std::vector<std::int64_t> frames, heardNs, onsets, onsetNs;
+        std::vector<bool> known;
+        for (int k = 0; k < 10; ++k) {
+            frames.push_back(k * 13824);
+            heardNs.push_back(1000000000 + std::int64_t(k) * 288000000);
+            if (k < lacking)
+                continue;
+            onsets.push_back(frames.back() + kLine + (k < late ? 512 : 0));
+            onsetNs.push_back(heardNs.back() + 2000000 + (k < late ? 10666667 : 0));
+            known.push_back(k >= firstUnknown);
+        }
+        auto const found = [&](std::int64_t line) {
+            return int(std::count_if(frames.begin(), frames.end(), [&](std::int64_t f) {
+                return std::any_of(onsets.begin(), onsets.end(),
+                                   [&](std::int64_t o) { return std::abs(o - f - line) <= 2; });
+            }));
+        };
+        QCOMPARE(SinkRecorder::lineOfTheMostBeats(frames, heardNs, onsets, onsetNs, known, 72000000, found), kLine);
     }
 
     // A sound whose place lies where the recording lacks frames may be one
