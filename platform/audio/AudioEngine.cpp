@@ -141,8 +141,9 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         }
 
         // The first report places the stream's first sounds; the mean of
-        // the first second refines it (the server's timing of a stream is
-        // coarse on some servers, and its first report stands out). A delay
+        // the first second refines it where no graph quantum is known, as on
+        // PulseAudio (the server's timing of a stream is coarse on some
+        // servers, and its first report stands out). A delay
         // measured on an earlier stream is kept for the first sounds
         // instead: the lamps do not move by what the first report is off.
         if (m_bDelayKnown)
@@ -157,25 +158,26 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         std::int64_t const step = output.readStepFrames();
         quantum = !output.keepsStalledTime() && step >= kLeastGraphQuantum && step <= kMostGraphQuantum ? step : 0;
         m_pace.setStep(quantum);
-        if (m_nDelaySamples >= 10) {
+        if (quantum > 0) {
+            // PipeWire's service moves its account of what a stream has
+            // played a graph quantum at a time, and libpulse interpolates
+            // from reports taken at one moment of the cycle: the mean of a
+            // stream's first second lay up to 11 ms either side of the sound
+            // (the lamps as far off), one stream to the next, and one the
+            // server was held up through came out up to 60 ms short. What is
+            // queued ahead of a sound is the stream's buffer, which the
+            // engine keeps full; with the device's latency the service
+            // tells, and the quantum the graph plays at, it comes within
+            // 1.2 ms of what the sound shows, on every stream alike.
+            frames = output.bufferFrames() + output.sinkLatencyFrames();
+        } else if (m_nDelaySamples >= 10) {
             frames = m_iDelayFramesSum / m_nDelaySamples;
-        } else if (s_bDelayMeasured.load() || quantum == 0) {
+        } else {
             // Too little to go by: the delay measured before is kept.
             if (m_bDelaySpoiled)
                 qCDebug(lcAudio) << "The server was held up as the delay was measured: it is kept at"
                                  << deviceDelayNs() / kMs << "ms";
             return;
-        } else {
-            // A program's first stream has only its first report to go by,
-            // made before the stream was read, which on PipeWire lay 5.6 ms
-            // short on average, from 6 ms long to 16 ms short (the lamps off
-            // by as much for as long as the stream lasted). The stream's
-            // buffer, which the engine keeps full, and the quantum the graph
-            // plays at come within a millisecond of what the sound shows,
-            // and a later stream starts from them as from a measure.
-            frames = PulseOutput::kStreamFrames;
-            qCDebug(lcAudio) << "Too little was measured of the delay: it is taken as the stream's buffer and a graph "
-                                "quantum";
         }
     }
     // PipeWire's service tells a stream's delay from the start of its

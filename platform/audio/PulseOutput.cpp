@@ -351,6 +351,21 @@ std::int64_t PulseOutput::unreadFrames() const
     return std::max<std::int64_t>(0, std::int64_t(attr->tlength / kFrameBytes) - roomFrames());
 }
 
+std::int64_t PulseOutput::bufferFrames() const
+{
+    pa_buffer_attr const* attr = m_state == State::Ready && m_pStream ? pa_stream_get_buffer_attr(m_pStream) : nullptr;
+    if (!attr || attr->tlength < kFrameBytes)
+        return kStreamFrames;
+    return std::int64_t(attr->tlength / kFrameBytes);
+}
+
+std::int64_t PulseOutput::sinkLatencyFrames() const
+{
+    pa_timing_info const* timing =
+        m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
+    return timing ? std::int64_t(timing->sink_usec) * kRate / 1000000 : 0;
+}
+
 void PulseOutput::wake()
 {
     std::lock_guard<std::mutex> lock(m_loopMutex);

@@ -112,6 +112,12 @@ public:
     // its timing of the stream says (which a server may not keep up to date
     // through a stall); -1 until the stream is ready.
     std::int64_t unreadFrames() const;
+    // The stream's buffer as the server granted it, in frames (kStreamFrames
+    // until the stream is ready).
+    std::int64_t bufferFrames() const;
+    // The latency of the device behind the server, in frames, as its last
+    // timing report of the stream tells it (0 where none has come).
+    std::int64_t sinkLatencyFrames() const;
     // From any thread: a wait under way returns at once (a player changed
     // something the engine must write now).
     void wake();

@@ -42,6 +42,9 @@ double medianOf(std::vector<double> values)
 // Two graph cycles of 1024 frames: the most a recording from PipeWire's
 // graph was seen to lose at once.
 constexpr std::int64_t kRecordingLossAtMost = 2048;
+// How close to the sound the lamps light, on PipeWire (the sound on the
+// null sink comes within a millisecond of when the engine says).
+constexpr double kLampsWithinMs = 4.0;
 // Why a case that holds the server's main thread up (ptrace) is skipped.
 constexpr char const* kCannotHoldTheServer =
     "this test may not trace the server's process (ptrace), and cannot hold its main thread up";
@@ -628,21 +631,18 @@ private slots:
         QTest::addColumn<int>("beats");
         QTest::addColumn<int>("heldAsItBeganMs");
         QTest::addColumn<int>("heldAfterMs");
-        // How close the lamps light to the sound, on PipeWire.
-        QTest::addColumn<double>("lampsWithinMs");
-        QTest::newRow("208 bpm, 20 s") << 208 << 70 << 0 << 0 << 8.0;
-        QTest::newRow("38 bpm, 8 beats") << 38 << 8 << 0 << 0 << 8.0;
+        QTest::newRow("208 bpm, 20 s") << 208 << 70 << 0 << 0;
+        QTest::newRow("38 bpm, 8 beats") << 38 << 8 << 0 << 0;
         // The lamps light with the sound though the server's timing reports
         // came late as the stream began (before, 50 to 60 ms early for as
         // long as the stream lasted), also where they came late before
-        // anything could be measured by them on a new engine's first stream:
-        // with no measure's spread, closer (before, -6 to 16 ms, 13 rows of
-        // 15 more than 4 ms off).
+        // anything could be measured by them on a new engine's first stream
+        // (before, -6 to 16 ms off, 13 rows of 15 more than 4 ms).
         if (m_server.kind() == SoundServerKind::PipeWire) {
             QTest::newRow("38 bpm, 8 beats, pipewire-pulse's main thread held up 0.3 s as the stream began")
-                << 38 << 8 << 300 << 200 << 8.0;
+                << 38 << 8 << 300 << 200;
             QTest::newRow("38 bpm, 8 beats, pipewire-pulse's main thread held up 0.3 s as the first sounds went out")
-                << 38 << 8 << 300 << 20 << 4.0;
+                << 38 << 8 << 300 << 20;
         }
     }
     void aTrackKeepsOneGrid()
@@ -651,7 +651,6 @@ private slots:
         QFETCH(int, beats);
         QFETCH(int, heldAsItBeganMs);
         QFETCH(int, heldAfterMs);
-        QFETCH(double, lampsWithinMs);
         bool traced = true;
         QVERIFY(heldAsItBeganMs > 0 ? startStreamHeldUp(heldAsItBeganMs, traced, heldAfterMs) : startStream());
         if (!traced)
@@ -880,8 +879,11 @@ private slots:
                 qInfo("the beats are heard %.1f ms after the engine says (the median)", median);
                 // Well within the 512-frame quantum (10.7 ms) the engine's own
                 // stream sets the graph to: the service leaves that out of what
-                // it reports, and the lamps lit that much early.
-                if (qAbs(median) > lampsWithinMs)
+                // it reports, and the lamps lit that much early. Before the
+                // delay was taken from the stream's buffer, its measure spread
+                // stream to stream, and so did the lamps: up to 11 ms either
+                // side of the sound, 11 rows of 23 more than 4 ms off.
+                if (qAbs(median) > kLampsWithinMs)
                     return QString("the beats are heard %1 ms after the engine says (the median)").arg(median);
             }
             return QString();
