@@ -345,10 +345,7 @@ std::int64_t PulseOutput::unreadFrames() const
 {
     if (m_state != State::Ready || !m_pStream)
         return -1;
-    pa_buffer_attr const* attr = pa_stream_get_buffer_attr(m_pStream);
-    if (!attr)
-        return -1;
-    return std::max<std::int64_t>(0, std::int64_t(attr->tlength / kFrameBytes) - roomFrames());
+    return std::max<std::int64_t>(0, bufferFrames() - roomFrames());
 }
 
 std::int64_t PulseOutput::bufferFrames() const
