@@ -861,15 +861,21 @@ private slots:
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
         }
         // Where a recording does not have every beat the engine sounded
-        // whole at its place, and the sound back after each stop: which
-        // beat, and how; empty where it does.
-        auto const judge = [&](SinkRecorder const& recording) -> QString {
+        // whole at its place, and the sound back after each stop: each such
+        // beat, by when the player says it is heard, and how; nothing where
+        // it does.
+        auto const judge = [&](SinkRecorder const& recording) {
+            TwoRecordings::Wrong wrong;
             SinkClicks const heard = clicksHeard(recording, moves);
-            if (!heard.lossesTold)
-                return QString("what the recording lost is not known: %1").arg(heard.found);
+            if (!heard.lossesTold) {
+                wrong.ofNoBeat = QString("what the recording lost is not known: %1").arg(heard.found);
+                return wrong;
+            }
             std::vector<std::int64_t> const& onsets = heard.frames;
-            if (onsets.empty())
-                return QString("nothing recorded");
+            if (onsets.empty()) {
+                wrong.ofNoBeat = QString("nothing recorded");
+                return wrong;
+            }
             // At its place, or late until the player moved its mix on.
             auto const foundAt = [&](std::int64_t frame) {
                 return SinkRecorder::heardAt(onsets, heard.heardNs, frame, 3, heard.moves, notJudging) >= 0;
@@ -917,38 +923,40 @@ private slots:
             for (Beat const& b : beats) {
                 // A beat the engine sounded is heard whole, at its place (but
                 // those still in the stream when the program quit).
-                if (judged(b, offset) && !found(b, offset))
-                    return QString("beat %1 not in the recording (rendered %2 ms before it was heard, "
-                                   "%3 ms after the program continued; the nearest click %4 frames "
-                                   "from its place; %5)")
-                        .arg(b.index)
-                        .arg((b.heardNs - b.renderedNs) / 1e6)
-                        .arg([&] {
-                            std::int64_t after = -1;
-                            for (std::int64_t c : continued)
-                                if (b.renderedNs >= c)
-                                    after = b.renderedNs - c;
-                            return after / 1e6;
-                        }())
-                        .arg([&] {
-                            std::int64_t nearest = INT64_MAX;
-                            for (std::int64_t o : onsets)
-                                if (qAbs(o - b.frame - offset) < qAbs(nearest))
-                                    nearest = o - b.frame - offset;
-                            return nearest;
-                        }())
-                        .arg(heard.found);
+                if (!judged(b, offset) || found(b, offset))
+                    continue;
+                std::int64_t after = -1;
+                for (std::int64_t c : continued)
+                    if (b.renderedNs >= c)
+                        after = b.renderedNs - c;
+                std::int64_t nearest = INT64_MAX;
+                for (std::int64_t o : onsets)
+                    if (qAbs(o - b.frame - offset) < qAbs(nearest))
+                        nearest = o - b.frame - offset;
+                wrong.beats.insert(b.heardNs, QString("beat %1 not in the recording (rendered %2 ms before it was "
+                                                      "heard, %3 ms after the program continued; the nearest click "
+                                                      "%4 frames from its place)")
+                                                  .arg(b.index)
+                                                  .arg((b.heardNs - b.renderedNs) / 1e6)
+                                                  .arg(after / 1e6)
+                                                  .arg(nearest));
             }
+            // Told once for every beat not found: what this recording holds and lacks.
+            if (!wrong.beats.isEmpty())
+                qInfo("the %s recording, lacking beats: %s", &recording == &recorder ? "first" : "second",
+                      qPrintable(heard.found));
             // The sound came back after each stop: a beat heard within a second
             // of the program continuing sounded, and was recorded.
             for (std::int64_t c : continued) {
                 auto const back = std::find_if(beats.begin(), beats.end(), [&](Beat const& b) {
                     return b.heardNs >= c && b.sound == 0 && foundAt(b.frame + offset);
                 });
-                if (back == beats.end() || back->heardNs >= c + 1000000000)
-                    return QString("no sound after the program continued; its log:\n%1").arg(log.join('\n'));
+                if (back == beats.end() || back->heardNs >= c + 1000000000) {
+                    wrong.ofNoBeat = QString("no sound after the program continued; its log:\n%1").arg(log.join('\n'));
+                    return wrong;
+                }
             }
-            return QString();
+            return wrong;
         };
         QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), recorder, second, judge);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

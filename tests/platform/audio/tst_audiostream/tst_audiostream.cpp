@@ -396,8 +396,10 @@ private slots:
         std::vector<SinkRecorder::Move> const moves = EngineMoves::made(m_server.kind());
         bool const pipeWire = m_server.kind() == SoundServerKind::PipeWire;
         // What the first recordings of both outputs (0) or the second ones
-        // (1) do not have at its place; empty where they have every beat so.
-        auto const judge = [&](int which) -> QString {
+        // (1) do not have at its place: every such beat, by when the engine
+        // says it is heard; nothing where they have every beat so.
+        auto const judge = [&](int which) {
+            TwoRecordings::Wrong wrong;
             // Each recording's frames against the engine's: from the first beat
             // found in it near the moment it was heard.
             // On PipeWire, on the wall clock's line: the graph cycles each
@@ -425,10 +427,12 @@ private slots:
                             break;
                         }
             }
-            if (!aligned[0] || !aligned[1])
-                return QString("the recording of the %1 output holds no beat (%2 onsets in it)")
-                    .arg(aligned[0] ? "new" : "old")
-                    .arg(onsets[aligned[0] ? 1 : 0].size());
+            if (!aligned[0] || !aligned[1]) {
+                wrong.ofNoBeat = QString("the recording of the %1 output holds no beat (%2 onsets in it)")
+                                     .arg(aligned[0] ? "new" : "old")
+                                     .arg(onsets[aligned[0] ? 1 : 0].size());
+                return wrong;
+            }
             // Where each beat is in each recording (-1: not in it): at its frame
             // as the first beat found put the recording's frames against the
             // engine's. They may move on twice in each recording: a server whose
@@ -504,19 +508,21 @@ private slots:
                     near += QString(" the engine moved its mix %1 frames %2 ms after the move;")
                                 .arg(m.frames)
                                 .arg((m.atNs - movedAt) / 1e6, 0, 'f', 0);
-                return QString("beat %1, due %2 ms after the move, was not heard at its frame (%3 the new output had "
-                               "rendered %4 ms past the move)")
-                    .arg(b.index)
-                    .arg((b.heardNs - movedAt) / 1e6)
-                    .arg(near.trimmed())
-                    .arg((renderedUntil - movedAt) / 1e6, 0, 'f', 0);
+                wrong.beats.insert(b.heardNs, QString("beat %1, due %2 ms after the move, was not heard at its frame "
+                                                      "(%3 the new output had rendered %4 ms past the move)")
+                                                  .arg(b.index)
+                                                  .arg((b.heardNs - movedAt) / 1e6)
+                                                  .arg(near.trimmed())
+                                                  .arg((renderedUntil - movedAt) / 1e6, 0, 'f', 0));
             }
-            if (onTheNew < 20)
-                return QString(
-                           "%1 beats on the new output; %2 on the old one after the move, the last due %3 ms after it")
-                    .arg(onTheNew)
-                    .arg(onTheOldAfter)
-                    .arg(lastOnTheOld / 1e6);
+            if (onTheNew < 20) {
+                wrong.ofNoBeat =
+                    QString("%1 beats on the new output; %2 on the old one after the move, the last due %3 ms after it")
+                        .arg(onTheNew)
+                        .arg(onTheOldAfter)
+                        .arg(lastOnTheOld / 1e6);
+                return wrong;
+            }
 
             // Recorded at a short latency, both outputs render what they are
             // given as soon as they play it, so the moments they rendered the
@@ -541,8 +547,11 @@ private slots:
                                                         double(recorders[r]->renderedNs(ownFrames[r][j]) - grid) / 1e6);
                         }
                 }
-                if (afterGridMs[0].empty() || afterGridMs[1].empty())
-                    return QString("no beat found on the %1 output").arg(afterGridMs[0].empty() ? "old" : "new");
+                if (afterGridMs[0].empty() || afterGridMs[1].empty()) {
+                    wrong.ofNoBeat =
+                        QString("no beat found on the %1 output").arg(afterGridMs[0].empty() ? "old" : "new");
+                    return wrong;
+                }
                 // After it, as anywhere else: late by cycles the graph left the
                 // stream out of, until the engine made them up.
                 auto const lateUntilMovedOn = [&](std::int64_t due, double offMs) {
@@ -560,8 +569,10 @@ private slots:
                 for (auto const& [due, ms] : afterGridMs[0])
                     if (due < movedAt)
                         old.emplace_back(due, ms);
-                if (old.empty())
-                    return QString("no beat found on the old output before the move");
+                if (old.empty()) {
+                    wrong.ofNoBeat = QString("no beat found on the old output before the move");
+                    return wrong;
+                }
                 double before = 0.0;
                 {
                     std::pair<int, int> most{-1, -1};
@@ -591,24 +602,33 @@ private slots:
                             ms += double(m.frames) / 48.0;
                     return ms;
                 };
-                QString told;
-                for (int r = 0; r < 2; ++r)
-                    for (auto const& [due, ms] : afterGridMs[r])
-                        told += QString(" %1:%2@%3").arg(r).arg(ms, 0, 'f', 1).arg((due - movedAt) / 1e9, 0, 'f', 2);
-                told += "; the engine's moves, frames @ s after the move:";
-                for (SinkRecorder::Move const& m : moves)
-                    told += QString(" %1@%2").arg(m.frames).arg((m.atNs - movedAt) / 1e9, 0, 'f', 2);
+                bool offTheGrid = false;
                 for (auto const& [due, ms] : afterGridMs[1])
                     if (!(due >= settled ? qAbs(ms - before) <= 5.0 || lateUntilMovedOn(due, ms - before)
-                                         : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0))
-                        return QString("a beat on the new output, due %1 s after the move, %2 ms off the grid it had "
-                                       "(each output's beats, 0 the old and 1 the new, ms off the grid @ s after the "
-                                       "move:%3)")
-                            .arg((due - movedAt) / 1e9)
-                            .arg(ms - before)
-                            .arg(told);
+                                         : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0)) {
+                        wrong.beats.insert(due, QString("a beat on the new output, due %1 s after the move, %2 ms off "
+                                                        "the grid it had")
+                                                    .arg((due - movedAt) / 1e9)
+                                                    .arg(ms - before));
+                        offTheGrid = true;
+                    }
+                // Told once for every beat off the grid: the whole of what
+                // this recording heard, and the engine's moves.
+                if (offTheGrid) {
+                    QString told;
+                    for (int r = 0; r < 2; ++r)
+                        for (auto const& [due, ms] : afterGridMs[r])
+                            told +=
+                                QString(" %1:%2@%3").arg(r).arg(ms, 0, 'f', 1).arg((due - movedAt) / 1e9, 0, 'f', 2);
+                    told += "; the engine's moves, frames @ s after the move:";
+                    for (SinkRecorder::Move const& m : moves)
+                        told += QString(" %1@%2").arg(m.frames).arg((m.atNs - movedAt) / 1e9, 0, 'f', 2);
+                    qInfo("the %s recordings, each output's beats, 0 the old and 1 the new, ms off the grid @ s after "
+                          "the move:%s",
+                          which == 0 ? "first" : "second", qPrintable(told));
+                }
             }
-            return QString();
+            return wrong;
         };
         QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), judge);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -1023,8 +1043,10 @@ private slots:
             QVERIFY2(qAbs(movedOn - stopMs * 48) < stopMs * 48 / 4,
                      qPrintable(QString("the engine moved its mix on by %1 ms").arg(double(movedOn) / 48.0)));
         // Where a recording does not have every beat heard from the sound's
-        // return on at its place: which, and how far off; empty where it does.
-        auto const judge = [&](SinkRecorder const& recording) -> QString {
+        // return on at its place: each such beat, by when the engine says it
+        // is heard, and how far off; nothing where it does.
+        auto const judge = [&](SinkRecorder const& recording) {
+            TwoRecordings::Wrong wrong;
             // On PipeWire the recording's frames are put on the wall clock's
             // line, to the frame: the graph cycles the recording lost, and those
             // the sink missed (the engine keeps its beat on the clock). Where
@@ -1050,8 +1072,10 @@ private slots:
                     onsets.push_back(placed[i]);
                     onsetNs.push_back(recording.renderedNs(own[i]));
                 }
-            if (onsets.empty())
-                return QString("nothing recorded");
+            if (onsets.empty()) {
+                wrong.ofNoBeat = QString("nothing recorded");
+                return wrong;
+            }
             std::int64_t const firstOffset = onsets.front() - beats.front().frame;
             auto const foundAt = [&](std::int64_t frame) {
                 return SinkRecorder::heardAt(onsets, onsetNs, frame, near, moves) >= 0;
@@ -1073,7 +1097,7 @@ private slots:
             auto const offTheirPlaces = [&](std::int64_t offset) {
                 checked = 0;
                 farthest = 0;
-                QString off;
+                QMap<qint64, QString> off;
                 for (TickwrenAudio::RenderedBeat const& b : beats) {
                     if (!judged(b, offset))
                         continue;
@@ -1081,15 +1105,15 @@ private slots:
                     std::int64_t const nearest = nearestTo(b.frame + offset);
                     farthest = std::max(farthest, qAbs(nearest));
                     if (b.sound != 0 || !foundAt(b.frame + offset))
-                        off += QString("beat %1, heard %2 ms after the server answered again, not at its place (the "
-                                       "nearest sound %3 frames from it); ")
-                                   .arg(b.index)
-                                   .arg((b.heardNs - resumed) / 1e6)
-                                   .arg(nearest);
+                        off.insert(b.heardNs, QString("beat %1, heard %2 ms after the server answered again, not at "
+                                                      "its place (the nearest sound %3 frames from it)")
+                                                  .arg(b.index)
+                                                  .arg((b.heardNs - resumed) / 1e6)
+                                                  .arg(nearest));
                 }
                 return off;
             };
-            QString off = offTheirPlaces(firstOffset);
+            QMap<qint64, QString> off = offTheirPlaces(firstOffset);
             // The first beat gives the grid, unless it was itself heard off its
             // place until the engine made a step up (the graph left the stream
             // out of a cycle just before it, as it may when another stream, the
@@ -1109,12 +1133,16 @@ private slots:
                         break;
                     }
                 }
-            if (!off.isEmpty())
-                return off;
-            if (checked < 5)
-                return QString("%1 beats judged").arg(checked);
+            if (!off.isEmpty()) {
+                wrong.beats = off;
+                return wrong;
+            }
+            if (checked < 5) {
+                wrong.ofNoBeat = QString("%1 beats judged").arg(checked);
+                return wrong;
+            }
             qInfo("the beats after it lie up to %lld frames from their places", static_cast<long long>(farthest));
-            return QString();
+            return wrong;
         };
         QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), run.recorder, run.second, judge);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -1521,6 +1549,71 @@ private slots:
             }));
         };
         QCOMPARE(SinkRecorder::lineOfTheMostBeats(frames, heardNs, onsets, onsetNs, known, 72000000, found), kLine);
+    }
+
+    // Two recordings of one sink each finding beats wrong (their numbers,
+    // 288 ms apart, keyed by when each is due) and perhaps a failure of no
+    // beat ("few": too few clicks found): the judgment fails only on a beat
+    // both find wrong, each such beat told with what both found of it, or
+    // where either found a failure of no beat and the other anything; a beat
+    // one alone finds wrong is its own loss or step. `named`: each finding
+    // the failure tells, as "first:26" or "second:few"; none where it passes.
+    void aBeatFailsWhereBothRecordingsFindItWrong_data()
+    {
+        QTest::addColumn<bool>("pipeWire");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("named");
+        using Found = QStringList;
+        QTest::newRow("different beats wrong in each: passes") << true << Found{"26"} << Found{"27"} << Found{};
+        QTest::newRow("several beats wrong in each, none in both: passes")
+            << true << Found{"3", "26", "40"} << Found{"4", "27"} << Found{};
+        QTest::newRow("same beat wrong in both: fails and names it")
+            << true << Found{"26", "30"} << Found{"26", "31"} << Found{"first:26", "second:26"};
+        QTest::newRow("two beats wrong in both among others: fails and names both")
+            << true << Found{"5", "26", "30"} << Found{"5", "26", "31"}
+            << Found{"first:5", "second:5", "first:26", "second:26"};
+        QTest::newRow("the second recording clean: passes") << true << Found{"26"} << Found{} << Found{};
+        QTest::newRow("the first recording clean: passes") << true << Found{} << Found{"26"} << Found{};
+        QTest::newRow("beat-less failure in both: fails")
+            << true << Found{"few"} << Found{"few"} << Found{"first:few", "second:few"};
+        QTest::newRow("beat-less failure in one, a beat in the other: fails")
+            << true << Found{"few", "26"} << Found{"27"} << Found{"first:few", "first:26", "second:27"};
+        QTest::newRow("beat-less failure in one, the other clean: passes")
+            << true << Found{"few"} << Found{} << Found{};
+        QTest::newRow("PulseAudio: first judged alone")
+            << false << Found{"26", "30"} << Found{"27"} << Found{"first:26", "first:30"};
+    }
+    void aBeatFailsWhereBothRecordingsFindItWrong()
+    {
+        QFETCH(bool, pipeWire);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, named);
+        QStringList const findings[] = {first, second};
+        char const* const recordings[] = {"first", "second"};
+        auto const told = [&](int which, QString const& finding) {
+            return finding == "few" ? QString("too few clicks in the %1 recording").arg(recordings[which])
+                                    : QString("beat %1 off in the %2 recording").arg(finding, recordings[which]);
+        };
+        auto const judge = [&](int which) {
+            TwoRecordings::Wrong wrong;
+            for (QString const& finding : findings[which]) {
+                if (finding == "few")
+                    wrong.ofNoBeat = told(which, finding);
+                else
+                    wrong.beats.insert(1000000000 + finding.toLongLong() * 288000000, told(which, finding));
+            }
+            return wrong;
+        };
+        QString const wrong =
+            TwoRecordings::wrongInBoth(pipeWire ? SoundServerKind::PipeWire : SoundServerKind::PulseAudio, judge);
+        QCOMPARE(wrong.isEmpty(), named.isEmpty());
+        for (int which = 0; which < 2; ++which)
+            for (QString const& finding : findings[which])
+                QVERIFY2(wrong.contains(told(which, finding))
+                             == named.contains(QString("%1:%2").arg(recordings[which], finding)),
+                         qPrintable(QString("%1 in: %2").arg(told(which, finding), wrong)));
     }
 
     // A sound whose place lies where the recording lacks frames may be one
