@@ -1192,9 +1192,13 @@ int main(int argc, char** argv)
         h.unknownPlace.assign(beats.size(), false);
         h.untilMovedOn.assign(beats.size(), false);
         h.cutBeat.assign(beats.size(), false);
+        // Each sound where the engine's moves of its mix put it in the
+        // stream, so that a run of moves (the sink standing still again and
+        // again) does not carry the search past its sound to the next, alike
+        // as sounds a beat apart are.
         std::vector<SinkRecorder::ExpectedSound> expected;
         for (RenderedBeat const& b : beats)
-            expected.push_back({b.frame, b.sound});
+            expected.push_back({SinkRecorder::placedAfterMoves(b.frame, b.heardNs, moves), b.sound});
         std::vector<std::int16_t> const left = rec.left();
         // The beats are alike and a beat apart: the recording is aligned
         // with them within half a beat of where the wall clock says the first
@@ -1213,11 +1217,8 @@ int main(int argc, char** argv)
         // itself cut the sounds there, which are taken out of it so.
         std::vector<SinkRecorder::Loss> const lostCycles = graph ? rec.lostCycles() : std::vector<SinkRecorder::Loss>();
         SinkRecorder::ReferenceCheck const check = reference ? rec.checkReference() : SinkRecorder::ReferenceCheck();
-        std::vector<SinkRecorder::Loss> recordingLost;
-        for (SinkRecorder::Loss const& l : lostCycles)
-            if (std::any_of(check.losses.begin(), check.losses.end(),
-                            [&](SinkRecorder::Loss const& r) { return r.after <= l.after && l.after < r.before; }))
-                recordingLost.push_back(l);
+        std::vector<SinkRecorder::Loss> const recordingLost =
+            SinkRecorder::recordingsOwnLosses(lostCycles, check.losses, left, rec.right(), rec.cycle());
         h.match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
                                             std::int64_t(interval38) * kRate / 1000 / 2, recordingLost);
         std::vector<SinkRecorder::Loss> const losses = SinkRecorder::filledIn(lostCycles);

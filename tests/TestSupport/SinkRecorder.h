@@ -415,6 +415,56 @@ public:
         return check;
     }
 
+    // The graph cycles a recording lacks that it lost itself, of
+    // `lostCycles` (the stretches its stamps tell, the sink's stand-stills
+    // among them): the reference tells how much the recording lost between
+    // two of its clicks, and as much is taken from the cycles there. A cycle
+    // the sink stood still through mostly reaches the recording as a cycle of
+    // silence in both channels, where the sink went on, and what it played
+    // goes on after that as it was; one the recording lost is not there at
+    // all. So the cycles not followed by such silence are taken first, then
+    // the rest in order. Every cycle there taken as the recording's would
+    // skip as much of a sound playing through a stand-still where it is taken
+    // out (matchSounds()), and the rest of it, taken out so, would hide the
+    // next sound under it.
+    static std::vector<Loss> recordingsOwnLosses(std::vector<Loss> const& lostCycles,
+                                                 std::vector<Loss> const& referenceLosses,
+                                                 std::vector<std::int16_t> const& left,
+                                                 std::vector<std::int16_t> const& right, std::int64_t cycle)
+    {
+        std::vector<Loss> own;
+        for (Loss const& r : referenceLosses) {
+            std::vector<Loss> there;
+            std::vector<std::int64_t> taken;
+            std::int64_t untold = r.frames;
+            for (Loss const& l : lostCycles) {
+                if (l.after < r.after || l.after >= r.before)
+                    continue;
+                std::int64_t silent = 0;
+                for (std::int64_t i = l.after + 1;
+                     i <= l.after + l.frames && i < std::int64_t(left.size()) && i < std::int64_t(right.size())
+                     && left[std::size_t(i)] == 0 && right[std::size_t(i)] == 0;
+                     ++i)
+                    ++silent;
+                if (cycle > 0)
+                    silent = silent / cycle * cycle;
+                there.push_back(l);
+                taken.push_back(std::clamp<std::int64_t>(l.frames - silent, 0, untold));
+                untold -= taken.back();
+            }
+            for (std::size_t i = 0; i < there.size() && untold > 0; ++i) {
+                std::int64_t const more = std::min(untold, there[i].frames - taken[i]);
+                taken[i] += more;
+                untold -= more;
+            }
+            for (std::size_t i = 0; i < there.size(); ++i)
+                if (taken[i] > 0)
+                    own.push_back({there[i].after, there[i].before, taken[i]});
+        }
+        std::sort(own.begin(), own.end(), [](Loss const& a, Loss const& b) { return a.after < b.after; });
+        return own;
+    }
+
     // Recording frames in the sink's own count: each moved on by what the
     // recording lost before it. A frame between the reference clicks around
     // a loss cannot be told: `uncertain` counts those.
@@ -582,6 +632,23 @@ public:
     // is silent, otherwise after it (a quarter of a second, and the sink's
     // own latency).
     static constexpr std::int64_t kMoveHeardWithinNs = 400000000;
+    // A move is written over what is queued from 30 ms past what the server
+    // has taken, and heard a sink's latency after that at the soonest.
+    static constexpr std::int64_t kMoveHeardFromNs = 50000000;
+    // Where a sound of the player's mix at `frame`, heard at `heardNs`, lies
+    // in the stream: a move of the mix takes that many of the mix's frames
+    // out of the stream (or puts that much silence in, for time gained), so
+    // every sound after it lies that much sooner in the stream and in a
+    // recording of it. The moves heard from kMoveHeardFromNs before the
+    // sound are taken; one made where nothing sounds may wait for a silent
+    // stretch and put a sound within kMoveHeardWithinNs of it one move off.
+    static std::int64_t placedAfterMoves(std::int64_t frame, std::int64_t heardNs, std::vector<Move> const& moves)
+    {
+        for (Move const& m : moves)
+            if (m.atNs + kMoveHeardFromNs <= heardNs)
+                frame -= m.frames;
+        return frame;
+    }
     // Where the player's sounds ring on (a bell through most of a bar at a
     // quick tempo), a moment nothing sounds may be up to 2 s away, and the
     // player waits that long for one before it writes the move over what

@@ -1852,6 +1852,128 @@ private slots:
                  qPrintable(QString("%1 %2 sounds left over").arg(wrong).arg(match.extra.size())));
     }
 
+    // A run of the player's moves of its mix between two clicks 288 ms
+    // apart (`moves`, frames, made 100 ms apart from 50 ms after click 8 was
+    // heard): every click after them lies as much sooner in the recording
+    // (later, for time gained). Looked for where its frame says, a click
+    // after a run of moves longer than the search reaches would be taken
+    // for the next one, alike as clicks are; looked for where the moves put
+    // it, each is found at its place.
+    void clicksFoundWhereTheMovesPutThem_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::newRow("one move of a cycle") << "1024";
+        QTest::newRow("a run of moves, 192 ms in all") << "2048 3072 3072 1024";
+        QTest::newRow("time gained, 128 ms") << "-3072 -3072";
+    }
+    void clicksFoundWhereTheMovesPutThem()
+    {
+        QFETCH(QString, moves);
+        constexpr std::int64_t kInterval = 13824;
+        constexpr std::int64_t kIntervalNs = 288000000;
+        constexpr std::int64_t kBefore = 20000;       // recording frames before the first click
+        constexpr std::int64_t kPlayerFrame = 700000; // the player's frame of the first
+        constexpr std::int64_t kFirstHeardNs = 5000000000;
+        constexpr int kClicks = 16;
+        constexpr int kMovedAfter = 8;
+        std::vector<SinkRecorder::Move> made;
+        std::int64_t movedBy = 0;
+        for (QString const& m : moves.split(' ')) {
+            made.push_back(
+                {kFirstHeardNs + kMovedAfter * kIntervalNs + 50000000 + std::int64_t(made.size()) * 100000000,
+                 m.toLongLong()});
+            movedBy += made.back().frames;
+        }
+        std::vector<float> click(480);
+        for (std::size_t i = 0; i < click.size(); ++i)
+            click[i] =
+                float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<std::int16_t> recording(std::size_t(kBefore + kClicks * kInterval + 20000), 0);
+        std::vector<SinkRecorder::ExpectedSound> expected;
+        std::vector<std::int64_t> places;
+        for (int k = 0; k < kClicks; ++k) {
+            std::int64_t const at = kBefore + k * kInterval - (k > kMovedAfter ? movedBy : 0);
+            for (std::size_t i = 0; i < click.size(); ++i)
+                recording[std::size_t(at) + i] = std::int16_t(click[i]);
+            places.push_back(at);
+            expected.push_back(
+                {SinkRecorder::placedAfterMoves(kPlayerFrame + k * kInterval, kFirstHeardNs + k * kIntervalNs, made),
+                 0});
+        }
+        SinkRecorder::SoundMatch const match =
+            SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore, kInterval / 2);
+        QString wrong;
+        for (int k = 0; k < kClicks; ++k)
+            if (match.at[std::size_t(k)] != places[std::size_t(k)])
+                wrong += QString(" click %1 at %2, not %3;")
+                             .arg(k)
+                             .arg(match.at[std::size_t(k)])
+                             .arg(places[std::size_t(k)]);
+        QVERIFY2(wrong.isEmpty() && match.extra.empty(),
+                 qPrintable(QString("%1 %2 sounds left over").arg(wrong).arg(match.extra.size())));
+    }
+
+    // The cycles a recording lacks (`cycles`: "frame:frames", and ":frames"
+    // of silence in both channels after it where the sink stood still), and
+    // what the reference tells the recording lost itself between two of its
+    // clicks (`told`: "after-before:frames"): the cycles taken as the
+    // recording's own (`own`), as much as the reference tells, those with no
+    // such silence after them first. The rest are the sink's.
+    void theRecordingsOwnLossesAreWhatTheReferenceTells_data()
+    {
+        QTest::addColumn<QString>("cycles");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("two cycles, silence after the first: the second") << "3000:512:512 6000:512"
+                                                                         << "1000-9000:512"
+                                                                         << "6000:512";
+        QTest::newRow("two cycles, silence after the second: the first") << "3000:512 6000:512:512"
+                                                                         << "1000-9000:512"
+                                                                         << "3000:512";
+        QTest::newRow("two cycles' stretch, a cycle of silence after it: one cycle") << "3000:1024:512"
+                                                                                     << "1000-9000:512"
+                                                                                     << "3000:512";
+        QTest::newRow("more told than the cycles without silence: the rest in order")
+            << "3000:512:512 6000:1024:1024 7000:512"
+            << "1000-9000:1024"
+            << "3000:512 7000:512";
+        QTest::newRow("a cycle outside what the reference tells: the sink's") << "3000:512 12000:512"
+                                                                              << "1000-9000:512"
+                                                                              << "3000:512";
+        QTest::newRow("nothing told lost: none") << "3000:512 6000:512"
+                                                 << ""
+                                                 << "";
+    }
+    void theRecordingsOwnLossesAreWhatTheReferenceTells()
+    {
+        QFETCH(QString, cycles);
+        QFETCH(QString, told);
+        QFETCH(QString, own);
+        constexpr std::int64_t kCycle = 512;
+        // The sink sounds throughout but where it stood still.
+        std::vector<std::int16_t> left(20000, 3000), right(20000, 3000);
+        std::vector<SinkRecorder::Loss> lost;
+        for (QString const& c : cycles.split(' ', Qt::SkipEmptyParts)) {
+            QStringList const parts = c.split(':');
+            SinkRecorder::Loss const l{parts[0].toLongLong(), parts[0].toLongLong() + 1, parts[1].toLongLong()};
+            lost.push_back(l);
+            if (parts.size() > 2) {
+                std::int64_t const silent = parts[2].toLongLong();
+                std::fill(left.begin() + l.after + 1, left.begin() + l.after + 1 + silent, 0);
+                std::fill(right.begin() + l.after + 1, right.begin() + l.after + 1 + silent, 0);
+            }
+        }
+        std::vector<SinkRecorder::Loss> reference;
+        for (QString const& r : told.split(' ', Qt::SkipEmptyParts)) {
+            QStringList const parts = r.split(QRegularExpression("[-:]"));
+            reference.push_back({parts[0].toLongLong(), parts[1].toLongLong(), parts[2].toLongLong()});
+        }
+        QStringList taken;
+        for (SinkRecorder::Loss const& l : SinkRecorder::recordingsOwnLosses(lost, reference, left, right, kCycle))
+            taken << QString("%1:%2").arg(l.after).arg(l.frames);
+        QCOMPARE(taken.join(' '), own);
+    }
+
     // The recorder that the PipeWire runs hear the sink with, with no engine:
     // pipewire stopped for a second while a stream of clicks plays. On going
     // on, the sink renders at once some or all of what it owes; the recording
