@@ -985,7 +985,11 @@ public:
     };
 
     static constexpr int kMatchFrames = 960; // the first 20 ms of a sound are compared
-    static constexpr int kFarFrames = 4800;  // 100 ms
+    // A sound found is its start, not its tail: the recording in the 5 ms
+    // before it holds no more than a quarter of the energy of the 5 ms from it.
+    static constexpr int kOnsetFrames = 240;
+    static constexpr double kTailShare = 0.25;
+    static constexpr int kFarFrames = 4800; // 100 ms
 
     // Finds each expected sound in `recording` (one channel, 48 kHz): aligns
     // the player's frames to the recording once, from the first sounds, then
@@ -1036,23 +1040,43 @@ public:
             gain = dot / ss;
             return gain > 0.0 ? dot * dot / (ss * rr) : 0.0;
         };
-        // The best place within `radius` of `centre`; -1 when no place holds
-        // the sound (nearly all of the energy, at a level well above noise).
+        // A start, not a tail: a sound that rings on its own tone matches
+        // its own tail too, found so where the search began a stretch the
+        // recording lacks (or a sound it cut) away from its start. The
+        // recording sounds there about as loud just before as just after; at
+        // a sound's start, much softer.
+        auto const startsAt = [&](std::int64_t at) {
+            double before = 0.0, from = 0.0;
+            for (std::int64_t i = 0; i < kOnsetFrames; ++i) {
+                if (at - kOnsetFrames + i >= 0) {
+                    double const r = rest[std::size_t(at - kOnsetFrames + i)];
+                    before += r * r;
+                }
+                if (at + i < std::int64_t(rest.size())) {
+                    double const r = rest[std::size_t(at + i)];
+                    from += r * r;
+                }
+            }
+            return before <= kTailShare * from;
+        };
+        // The best place within `radius` of `centre` that holds the sound
+        // (nearly all of the energy, at a level well above noise) from its
+        // start; -1 where none does.
         auto const search = [&](std::int64_t centre, int radius, std::vector<float> const& sound, double& gain) {
             float const peak = *std::max_element(sound.begin(), sound.end(),
                                                  [](float a, float b) { return std::fabs(a) < std::fabs(b); });
             std::int64_t best = -1;
-            double bestShare = 0.0;
+            double bestShare = 0.9;
             for (std::int64_t at = centre - radius; at <= centre + radius; ++at) {
                 double g = 0.0;
                 double const share = fit(at, sound, g);
-                if (share > bestShare) {
+                if (share >= bestShare && g * std::fabs(peak) >= 500.0 && startsAt(at)) {
                     bestShare = share;
                     best = at;
                     gain = g;
                 }
             }
-            return bestShare >= 0.9 && gain * std::fabs(peak) >= 500.0 ? best : -1;
+            return best;
         };
         auto const takeOut = [&](std::int64_t at, std::vector<float> const& sound, double gain) {
             std::size_t next = 0;

@@ -1852,6 +1852,62 @@ private slots:
                  qPrintable(QString("%1 %2 sounds left over").arg(wrong).arg(match.extra.size())));
     }
 
+    // Clicks that ring on their own tone (1 kHz, a 48-frame period, dying
+    // away over 4000 frames), the sixth `early` frames sooner than the grid
+    // the others put it on, as where the recording lacked that much untold
+    // before it, with `under` the level of an earlier sound's rest still
+    // ringing softly up to its start. 912 frames are 19 periods: the search around
+    // the grid's place then lies in the click's own tail, which matches it
+    // as well as its start does; each click is its start.
+    void aSoundIsFoundAtItsStartNotItsTail_data()
+    {
+        QTest::addColumn<std::int64_t>("early");
+        QTest::addColumn<int>("under");
+        QTest::newRow("19 periods early") << std::int64_t(912) << 0;
+        QTest::newRow("19 periods early, a soft sound up to its start") << std::int64_t(912) << 800;
+        QTest::newRow("a cycle early") << std::int64_t(512) << 0;
+        QTest::newRow("on the grid, a soft sound up to its start") << std::int64_t(0) << 800;
+    }
+    void aSoundIsFoundAtItsStartNotItsTail()
+    {
+        QFETCH(std::int64_t, early);
+        QFETCH(int, under);
+        constexpr std::int64_t kInterval = 13824;
+        constexpr std::int64_t kBefore = 20000;
+        constexpr std::int64_t kPlayerFrame = 700000;
+        constexpr int kClicks = 10;
+        constexpr int kEarly = 5;
+        std::vector<float> click(4000);
+        for (std::size_t i = 0; i < click.size(); ++i)
+            click[i] =
+                float(20000.0 * std::exp(-double(i) / 2000.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<std::int16_t> recording(std::size_t(kBefore + kClicks * kInterval + 10000), 0);
+        std::vector<SinkRecorder::ExpectedSound> expected;
+        std::vector<std::int64_t> places;
+        for (int k = 0; k < kClicks; ++k) {
+            std::int64_t const at = kBefore + k * kInterval - (k >= kEarly ? early : 0);
+            for (std::size_t i = 0; i < click.size(); ++i)
+                recording[std::size_t(at) + i] = std::int16_t(click[i]);
+            places.push_back(at);
+            expected.push_back({kPlayerFrame + k * kInterval, 0});
+        }
+        // A soft hum (300 Hz, no sound of the player's) for 2000 frames up
+        // to the early click.
+        for (std::int64_t i = places[kEarly] - 2000; i < places[kEarly]; ++i)
+            recording[std::size_t(i)] =
+                std::int16_t(recording[std::size_t(i)] + under * std::sin(2.0 * M_PI * 300.0 * double(i) / 48000.0));
+        SinkRecorder::SoundMatch const match =
+            SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore, kInterval / 2);
+        QString wrong;
+        for (int k = 0; k < kClicks; ++k)
+            if (match.at[std::size_t(k)] != places[std::size_t(k)])
+                wrong += QString(" click %1 at %2, not %3;")
+                             .arg(k)
+                             .arg(match.at[std::size_t(k)])
+                             .arg(places[std::size_t(k)]);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
     // A run of the player's moves of its mix between two clicks 288 ms
     // apart (`moves`, frames, made 100 ms apart from 50 ms after click 8 was
     // heard): every click after them lies as much sooner in the recording
