@@ -1137,12 +1137,21 @@ public:
         // place, as far as that is known (the first sound may be heard a
         // cycle late).
         int nearNow = firstNear >= 0 ? int(std::max<std::int64_t>(firstWithin, 256)) : 256;
+        std::int64_t lastFound = -1;
         for (std::size_t k = 0; k < expected.size(); ++k) {
             ExpectedSound const& e = expected[k];
             if (!known(e))
                 continue;
             std::vector<float> const& sound = sounds[std::size_t(e.sound)];
-            std::int64_t const centre = e.frame + m.offset;
+            // The stretches the recording lacks since the sound found last
+            // put this one as much sooner in it: a stretch longer than the
+            // wider search would otherwise leave every sound after it
+            // unfound.
+            std::int64_t centre = e.frame + m.offset;
+            if (m.aligned)
+                for (Loss const& l : lacking)
+                    if (l.after >= lastFound && l.after < centre)
+                        centre -= std::max<std::int64_t>(l.frames, 0);
             if (centre + kMatchFrames + nearNow > std::int64_t(rest.size())) {
                 m.at[k] = SoundMatch::kPastRecording;
                 continue;
@@ -1160,6 +1169,7 @@ public:
             m.at[k] = at;
             m.offset = at - e.frame;
             m.aligned = true;
+            lastFound = at;
             nearNow = nearFrames;
             takeOut(at, sound, gain);
         }

@@ -1910,21 +1910,27 @@ private slots:
 
     // A run of the player's moves of its mix between two clicks 288 ms
     // apart (`moves`, frames, made 100 ms apart from 50 ms after click 8 was
-    // heard): every click after them lies as much sooner in the recording
-    // (later, for time gained). Looked for where its frame says, a click
-    // after a run of moves longer than the search reaches would be taken
-    // for the next one, alike as clicks are; looked for where the moves put
-    // it, each is found at its place.
+    // heard), and a stretch the recording itself lacks between them
+    // (`lacked` frames, told): every click after them lies as much sooner in
+    // the recording (later, for time gained). Looked for where its frame and
+    // the click before say, a click after a run of moves or a stretch longer
+    // than the search reaches would be taken for the next one, alike as
+    // clicks are, or not found, with every click after it; looked for where
+    // the moves and the stretch put it, each is found at its place.
     void clicksFoundWhereTheMovesPutThem_data()
     {
         QTest::addColumn<QString>("moves");
-        QTest::newRow("one move of a cycle") << "1024";
-        QTest::newRow("a run of moves, 192 ms in all") << "2048 3072 3072 1024";
-        QTest::newRow("time gained, 128 ms") << "-3072 -3072";
+        QTest::addColumn<std::int64_t>("lacked");
+        QTest::newRow("one move of a cycle") << "1024" << std::int64_t(0);
+        QTest::newRow("a run of moves, 192 ms in all") << "2048 3072 3072 1024" << std::int64_t(0);
+        QTest::newRow("time gained, 128 ms") << "-3072 -3072" << std::int64_t(0);
+        QTest::newRow("the recording lacking 160 ms") << "" << std::int64_t(7680);
+        QTest::newRow("a move of 53 ms, the recording lacking 107 ms") << "2560" << std::int64_t(5120);
     }
     void clicksFoundWhereTheMovesPutThem()
     {
         QFETCH(QString, moves);
+        QFETCH(std::int64_t, lacked);
         constexpr std::int64_t kInterval = 13824;
         constexpr std::int64_t kIntervalNs = 288000000;
         constexpr std::int64_t kBefore = 20000;       // recording frames before the first click
@@ -1934,12 +1940,17 @@ private slots:
         constexpr int kMovedAfter = 8;
         std::vector<SinkRecorder::Move> made;
         std::int64_t movedBy = 0;
-        for (QString const& m : moves.split(' ')) {
+        for (QString const& m : moves.split(' ', Qt::SkipEmptyParts)) {
             made.push_back(
                 {kFirstHeardNs + kMovedAfter * kIntervalNs + 50000000 + std::int64_t(made.size()) * 100000000,
                  m.toLongLong()});
             movedBy += made.back().frames;
         }
+        // Told in the recording's own frames, between click 8 and click 9.
+        std::vector<SinkRecorder::Loss> lacking;
+        if (lacked > 0)
+            lacking.push_back(
+                {kBefore + kMovedAfter * kInterval + 6000, kBefore + kMovedAfter * kInterval + 6001, lacked});
         std::vector<float> click(480);
         for (std::size_t i = 0; i < click.size(); ++i)
             click[i] =
@@ -1948,7 +1959,7 @@ private slots:
         std::vector<SinkRecorder::ExpectedSound> expected;
         std::vector<std::int64_t> places;
         for (int k = 0; k < kClicks; ++k) {
-            std::int64_t const at = kBefore + k * kInterval - (k > kMovedAfter ? movedBy : 0);
+            std::int64_t const at = kBefore + k * kInterval - (k > kMovedAfter ? movedBy + lacked : 0);
             for (std::size_t i = 0; i < click.size(); ++i)
                 recording[std::size_t(at) + i] = std::int16_t(click[i]);
             places.push_back(at);
@@ -1957,7 +1968,7 @@ private slots:
                  0});
         }
         SinkRecorder::SoundMatch const match =
-            SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore, kInterval / 2);
+            SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore, kInterval / 2, lacking);
         QString wrong;
         for (int k = 0; k < kClicks; ++k)
             if (match.at[std::size_t(k)] != places[std::size_t(k)])
