@@ -49,6 +49,29 @@ constexpr double kLampsWithinMs = 4.0;
 constexpr char const* kCannotHoldTheServer =
     "this test may not trace the server's process (ptrace), and cannot hold its main thread up";
 
+// A click that rings on its own tone, 1 kHz at 48 kHz, `frames` long,
+// dying away over `decay` frames.
+std::vector<float> ringingClick(std::size_t frames, double decay)
+{
+    std::vector<float> click(frames);
+    for (std::size_t i = 0; i < click.size(); ++i)
+        click[i] = float(20000.0 * std::exp(-double(i) / decay) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+    return click;
+}
+
+// Each click `match` did not find at its place in `places`, and the sounds it
+// left over; empty where it found every one so.
+QString clicksNotAtTheirPlaces(SinkRecorder::SoundMatch const& match, std::vector<std::int64_t> const& places)
+{
+    QString wrong;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (match.at[k] != places[k])
+            wrong += QString(" click %1 at %2, not %3;").arg(k).arg(match.at[k]).arg(places[k]);
+    if (!match.extra.empty())
+        wrong += QString(" %1 sounds left over").arg(match.extra.size());
+    return wrong;
+}
+
 // Every beat a click.
 class Clicks : public TickwrenAudio::BeatPattern
 {
@@ -1825,10 +1848,7 @@ private slots:
         constexpr std::int64_t kBefore = 5000;        // recording frames before the first click
         constexpr std::int64_t kPlayerFrame = 700000; // the player's frame of the first
         constexpr int kClicks = 20;
-        std::vector<float> click(480);
-        for (std::size_t i = 0; i < click.size(); ++i)
-            click[i] =
-                float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<float> const click = ringingClick(480, 60.0);
         std::vector<std::int16_t> recording(std::size_t(kBefore + kClicks * kInterval + 10000), 0);
         std::vector<SinkRecorder::ExpectedSound> expected;
         std::vector<std::int64_t> places;
@@ -1841,24 +1861,17 @@ private slots:
         }
         SinkRecorder::SoundMatch const match =
             SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore + heardOff, kInterval / 2);
-        QString wrong;
-        for (int k = 0; k < kClicks; ++k)
-            if (match.at[std::size_t(k)] != places[std::size_t(k)])
-                wrong += QString(" click %1 at %2, not %3;")
-                             .arg(k)
-                             .arg(match.at[std::size_t(k)])
-                             .arg(places[std::size_t(k)]);
-        QVERIFY2(wrong.isEmpty() && match.extra.empty(),
-                 qPrintable(QString("%1 %2 sounds left over").arg(wrong).arg(match.extra.size())));
+        QString const wrong = clicksNotAtTheirPlaces(match, places);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // Clicks that ring on their own tone (1 kHz, a 48-frame period, dying
     // away over 4000 frames), the sixth `early` frames sooner than the grid
     // the others put it on, as where the recording lacked that much untold
     // before it, with `under` the level of an earlier sound's rest still
-    // ringing softly up to its start. 912 frames are 19 periods: the search around
-    // the grid's place then lies in the click's own tail, which matches it
-    // as well as its start does; each click is its start.
+    // ringing softly up to its start. 912 frames are 19 periods: the search
+    // around the grid's place then lies in the click's own tail, which
+    // matches it as well as its start does; each click is its start.
     void aSoundIsFoundAtItsStartNotItsTail_data()
     {
         QTest::addColumn<std::int64_t>("early");
@@ -1877,10 +1890,7 @@ private slots:
         constexpr std::int64_t kPlayerFrame = 700000;
         constexpr int kClicks = 10;
         constexpr int kEarly = 5;
-        std::vector<float> click(4000);
-        for (std::size_t i = 0; i < click.size(); ++i)
-            click[i] =
-                float(20000.0 * std::exp(-double(i) / 2000.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<float> const click = ringingClick(4000, 2000.0);
         std::vector<std::int16_t> recording(std::size_t(kBefore + kClicks * kInterval + 10000), 0);
         std::vector<SinkRecorder::ExpectedSound> expected;
         std::vector<std::int64_t> places;
@@ -1898,13 +1908,7 @@ private slots:
                 std::int16_t(recording[std::size_t(i)] + under * std::sin(2.0 * M_PI * 300.0 * double(i) / 48000.0));
         SinkRecorder::SoundMatch const match =
             SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore, kInterval / 2);
-        QString wrong;
-        for (int k = 0; k < kClicks; ++k)
-            if (match.at[std::size_t(k)] != places[std::size_t(k)])
-                wrong += QString(" click %1 at %2, not %3;")
-                             .arg(k)
-                             .arg(match.at[std::size_t(k)])
-                             .arg(places[std::size_t(k)]);
+        QString const wrong = clicksNotAtTheirPlaces(match, places);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
@@ -1951,10 +1955,7 @@ private slots:
         if (lacked > 0)
             lacking.push_back(
                 {kBefore + kMovedAfter * kInterval + 6000, kBefore + kMovedAfter * kInterval + 6001, lacked});
-        std::vector<float> click(480);
-        for (std::size_t i = 0; i < click.size(); ++i)
-            click[i] =
-                float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        std::vector<float> const click = ringingClick(480, 60.0);
         std::vector<std::int16_t> recording(std::size_t(kBefore + kClicks * kInterval + 20000), 0);
         std::vector<SinkRecorder::ExpectedSound> expected;
         std::vector<std::int64_t> places;
@@ -1969,15 +1970,8 @@ private slots:
         }
         SinkRecorder::SoundMatch const match =
             SinkRecorder::matchSounds(recording, expected, {click}, 3, kBefore, kInterval / 2, lacking);
-        QString wrong;
-        for (int k = 0; k < kClicks; ++k)
-            if (match.at[std::size_t(k)] != places[std::size_t(k)])
-                wrong += QString(" click %1 at %2, not %3;")
-                             .arg(k)
-                             .arg(match.at[std::size_t(k)])
-                             .arg(places[std::size_t(k)]);
-        QVERIFY2(wrong.isEmpty() && match.extra.empty(),
-                 qPrintable(QString("%1 %2 sounds left over").arg(wrong).arg(match.extra.size())));
+        QString const wrong = clicksNotAtTheirPlaces(match, places);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // The cycles a recording lacks (`cycles`: "frame:frames", and ":frames"
