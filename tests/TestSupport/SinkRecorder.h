@@ -1066,11 +1066,11 @@ public:
             float const peak = *std::max_element(sound.begin(), sound.end(),
                                                  [](float a, float b) { return std::fabs(a) < std::fabs(b); });
             std::int64_t best = -1;
-            double bestShare = 0.9;
+            double bestShare = 0.0;
             for (std::int64_t at = centre - radius; at <= centre + radius; ++at) {
                 double g = 0.0;
                 double const share = fit(at, sound, g);
-                if (share >= bestShare && g * std::fabs(peak) >= 500.0 && startsAt(at)) {
+                if (share >= 0.9 && share > bestShare && g * std::fabs(peak) >= 500.0 && startsAt(at)) {
                     bestShare = share;
                     best = at;
                     gain = g;
