@@ -538,7 +538,9 @@ private slots:
                                                   .arg(near.trimmed())
                                                   .arg((renderedUntil - movedAt) / 1e6, 0, 'f', 0));
             }
-            if (onTheNew < 20) {
+            // Too few beats on the new output to judge: those not heard at
+            // their frames are judged each on its own, in both recordings.
+            if (onTheNew + int(wrong.beats.size()) < 20) {
                 wrong.ofNoBeat =
                     QString("%1 beats on the new output; %2 on the old one after the move, the last due %3 ms after it")
                         .arg(onTheNew)
@@ -617,7 +619,10 @@ private slots:
                 // cycle of it (21 ms) away; a beat further off than 15 ms must
                 // lie on the grid once the moves the engine made after it, by
                 // then, are taken off (17.3 ms off, and a move of 17 ms made up
-                // a second later, in one run).
+                // a second later, in one run), or some of them, as after then:
+                // in another run four beats lay 17.1 ms off until a move of
+                // 820 frames a second later, and a move of 512 for a cycle the
+                // sink missed after them came before then too.
                 auto const madeUpMs = [&](std::int64_t due) {
                     double ms = 0.0;
                     for (SinkRecorder::Move const& m : moves)
@@ -628,7 +633,8 @@ private slots:
                 bool offTheGrid = false;
                 for (auto const& [due, ms] : afterGridMs[1])
                     if (!(due >= settled ? qAbs(ms - before) <= 5.0 || lateUntilMovedOn(due, ms - before)
-                                         : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0)) {
+                                         : qAbs(ms - before) <= 15.0 || qAbs(ms - before - madeUpMs(due)) <= 5.0
+                                               || lateUntilMovedOn(due, ms - before))) {
                         wrong.beats.insert(due, QString("a beat on the new output, due %1 s after the move, %2 ms off "
                                                         "the grid it had")
                                                     .arg((due - movedAt) / 1e9)
