@@ -2059,9 +2059,15 @@ private slots:
         QVERIFY(recorder.start(m_server));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.left().size() > 48000, 10000);
         std::size_t const beforeStop = recorder.left().size();
-        std::int64_t const stoppedAt = AudioEngine::nowNs();
+        // Each signal's moment lies between the clock read before it and the
+        // one after: pipewire's real-time threads, woken by it, may run
+        // before this thread does again (on two cores, through a whole burst
+        // of the cycles the graph owes).
+        std::int64_t const stopping = AudioEngine::nowNs();
         m_server.pauseRenderer();
+        std::int64_t const stoppedAt = AudioEngine::nowNs();
         QThread::msleep(1000); // the stall itself
+        std::int64_t const resuming = AudioEngine::nowNs();
         m_server.resumeRenderer();
         std::int64_t const resumedAt = AudioEngine::nowNs();
         std::size_t const recordedAt = recorder.left().size();
@@ -2086,7 +2092,7 @@ private slots:
                      qPrintable(QString("the recording lacks %1 ms after its frame %2 as well")
                                     .arg(l->frames / 48.0)
                                     .arg(l->after)));
-        double const stallMs = double(resumedAt - stoppedAt) / 1e6;
+        double const stallMs = double(resumedAt - stopping) / 1e6;
         if (losses.empty()) {
             qInfo("pipewire stopped %.1f ms: the sink rendered all it owed at once", stallMs);
         } else {
@@ -2099,10 +2105,17 @@ private slots:
                      qPrintable(QString::number(stall.frames)));
             // The sink's last quantum before the stop, and its first on the
             // clock's pace after it, at any moment of one.
-            double const lastBeforeMs = double(recorder.renderedNs(stall.after) - stoppedAt) / 1e6;
-            double const backMs = double(recorder.renderedNs(stall.before) - resumedAt) / 1e6;
-            QVERIFY2(lastBeforeMs > -25.0 && lastBeforeMs < 3.0, qPrintable(QString::number(lastBeforeMs)));
-            QVERIFY2(backMs > -5.0 && backMs < 25.0, qPrintable(QString::number(backMs)));
+            double const lastBeforeMs = double(recorder.renderedNs(stall.after) - stopping) / 1e6;
+            double const stoppingMs = double(stoppedAt - stopping) / 1e6;
+            double const backMs = double(recorder.renderedNs(stall.before) - resuming) / 1e6;
+            double const resumingMs = double(resumedAt - resuming) / 1e6;
+            QVERIFY2(
+                lastBeforeMs > -25.0 && lastBeforeMs < stoppingMs + 3.0,
+                qPrintable(
+                    QString("%1 ms from the signal to stop, sent within %2 ms").arg(lastBeforeMs).arg(stoppingMs)));
+            QVERIFY2(
+                backMs > -5.0 && backMs < resumingMs + 25.0,
+                qPrintable(QString("%1 ms from the signal to go on, sent within %2 ms").arg(backMs).arg(resumingMs)));
         }
         // The reference is no judge across the stop: pipewire-pulse drops
         // some of its stream as the sink catches up.
