@@ -119,7 +119,18 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             qCDebug(lcAudio) << "The server was held up while the delay was measured: the measure ends with"
                              << m_nDelaySamples << "fills measured";
         }
-        if (m_bDelaySpoiled)
+        // PipeWire's service reports from some moment of its graph's cycle,
+        // and its first report lay 3 to 17 ms short of the sound (once 7 ms
+        // over) on a new engine's first stream; a series placed by it keeps
+        // that error for good, its beats keeping their frames. The
+        // first sounds are placed as they are once the stream is read
+        // (below), by the quantum the graph runs the stream at unless
+        // another program asks for a shorter one; that needs no report the
+        // server may have held up.
+        std::int64_t const longest = output.longestReadStepFrames();
+        bool const byQuantum =
+            !output.keepsStalledTime() && longest >= kLeastGraphQuantum && longest <= kMostGraphQuantum;
+        if (m_bDelaySpoiled && !byQuantum)
             return;
         std::int64_t const queued = output.queuedFrames();
         if (queued <= 0)
@@ -135,7 +146,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // its reports apart), what it says rests on a report from before the
         // stream played, up to 10 ms off (more on a loaded machine): the mean
         // is taken from then on.
-        if (output.readStepFrames() > 0) {
+        if (!m_bDelaySpoiled && output.readStepFrames() > 0) {
             m_iDelayFramesSum += frames;
             ++m_nDelaySamples;
         }
@@ -151,6 +162,10 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         m_bDelayKnown = true;
         if (s_bDelayMeasured.load())
             return;
+        if (byQuantum) {
+            frames = output.bufferFrames() + output.sinkLatencyFrames();
+            quantum = longest;
+        }
     } else {
         m_iDelayMeasuredUntilNs = -1;
         // The graph's quantum, as the first second's timing reports tell it:

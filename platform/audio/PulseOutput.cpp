@@ -173,14 +173,22 @@ void PulseOutput::askForTiming()
         pa_operation_unref(op);
 }
 
-std::int64_t PulseOutput::readStepFrames() const
+std::int64_t PulseOutput::longestReadStepFrames() const
 {
     pa_buffer_attr const* attr = m_pStream && m_state == State::Ready ? pa_stream_get_buffer_attr(m_pStream) : nullptr;
-    if (m_iReadStep <= 0 || !attr || attr->minreq < kFrameBytes)
+    if (!attr || attr->minreq < kFrameBytes)
         return 0;
     std::int64_t longest = 1;
     while (longest * 2 <= std::int64_t(attr->minreq / kFrameBytes))
         longest *= 2;
+    return longest;
+}
+
+std::int64_t PulseOutput::readStepFrames() const
+{
+    std::int64_t const longest = longestReadStepFrames();
+    if (m_iReadStep <= 0 || longest <= 0)
+        return 0;
     return std::gcd(m_iReadStep, longest);
 }
 

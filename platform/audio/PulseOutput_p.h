@@ -156,6 +156,11 @@ public:
     // cycle's start, the quantum it has just read not counted; 0 while
     // unknown.
     std::int64_t readStepFrames() const;
+    // The longest step readStepFrames() may tell, before any report has
+    // shown one: the largest power of two within the stream's request size,
+    // the quantum PipeWire's graph runs at for the stream unless another
+    // program asks for a shorter one; 0 while the stream is not ready.
+    std::int64_t longestReadStepFrames() const;
     // Which server the stream goes to, for messages.
     static QString serverName();
 

@@ -5,6 +5,7 @@
 // while a stream plays.
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/BeatTrack.h"
+#include "platform/audio/ClockEstimator.h"
 #include "platform/audio/DecodedSound.h"
 
 #include "TestSupport/EngineMoves.h"
@@ -674,6 +675,59 @@ private slots:
     // graph itself with the moment the sink rendered each frame, the beats
     // are heard when the engine says they are (the lamps light then), to
     // within a few milliseconds.
+    // A new engine's first stream on PipeWire places its first sounds
+    // before the stream has been read: by the stream's buffer, the device's
+    // latency and the graph quantum the stream asks for, as it places them
+    // once the stream is read and the delay is measured. A series keeps its
+    // frames, so had the first sounds been placed by another delay, the
+    // engine's record of when its beats are heard would step by the
+    // difference there (3 to 17 ms later, once 7 ms sooner, where the first
+    // report placed them), and the series would be heard that far off the
+    // moments asked for. The record wavers by half a millisecond or so as
+    // the stream settles.
+    void aNewEnginesFirstBeatsAreHeardWhenAsked()
+    {
+        if (m_server.kind() != SoundServerKind::PipeWire)
+            QSKIP("PulseAudio's first timing report places a stream's first sounds, and the mean of its first second "
+                  "the rest");
+        AudioEngine::shutdown();
+        QVERIFY(startStream());
+        EngineMoves::startRecording();
+        std::int64_t const streamSettledBy = AudioEngine::nowNs() + TickwrenAudio::ClockEstimator::kSettleNs;
+        TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
+        track.setVolume(1.0f);
+        track.setHistory(true);
+        std::int64_t const interval = 288 * kMs;
+        std::int64_t const first = AudioEngine::nowNs() + 300 * kMs;
+        track.start(first, interval);
+        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 12, 20000);
+        track.stop();
+        std::vector<TickwrenAudio::RenderedBeat> const beats = track.takeHistory();
+        // A move of the mix (the server took the stream up sooner than it
+        // was placed, or left it out of a cycle) moves what the record says
+        // of the beats after it: those are not judged here.
+        std::int64_t firstMoveNs = INT64_MAX;
+        for (AudioEngine::MixMove const& m : AudioEngine::instance().takeMoves())
+            firstMoveNs = std::min(firstMoveNs, m.atNs);
+        int before = 0, after = 0;
+        for (TickwrenAudio::RenderedBeat const& b : beats) {
+            if (b.renderedNs >= firstMoveNs)
+                break;
+            std::int64_t const off =
+                b.heardNs
+                - (first + b.index * interval + AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs());
+            QVERIFY2(qAbs(off) <= 2500000, qPrintable(QString("beat %1, rendered %2 ms after the first was due, "
+                                                              "heard %3 ms off the moment asked for")
+                                                          .arg(b.index)
+                                                          .arg((b.renderedNs - first) / 1e6)
+                                                          .arg(off / 1e6)));
+            (b.renderedNs < streamSettledBy ? before : after) += 1;
+        }
+        if (after == 0)
+            QSKIP("the engine moved its mix before the stream's delay was measured");
+        QVERIFY2(before > 0, "no beat was placed before the stream's delay was measured");
+    }
+
     void aTrackKeepsOneGrid_data()
     {
         QTest::addColumn<int>("bpm");
