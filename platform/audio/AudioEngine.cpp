@@ -77,6 +77,14 @@ std::atomic<std::int64_t> s_deviceDelayNs{kAssumedDeviceDelayNs};
 // Whether a stream's first second has told it.
 std::atomic<bool> s_bDelayMeasured{false};
 
+// What is queued ahead of a sound on PipeWire, the quantum the graph plays
+// at not counted: the stream's buffer as granted, which the engine keeps
+// full, and the device's latency the service tells.
+std::int64_t queuedAheadOfTheGraph(PulseOutput const& output)
+{
+    return output.bufferFrames() + output.sinkLatencyFrames();
+}
+
 } // namespace
 
 void AudioEngine::shutdown()
@@ -163,7 +171,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         if (s_bDelayMeasured.load())
             return;
         if (byQuantum) {
-            frames = output.bufferFrames() + output.sinkLatencyFrames();
+            frames = queuedAheadOfTheGraph(output);
             quantum = longest;
         }
     } else {
@@ -184,7 +192,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             // engine keeps full; with the device's latency the service
             // tells, and the quantum the graph plays at, it comes within
             // 1.2 ms of what the sound shows, on every stream alike.
-            frames = output.bufferFrames() + output.sinkLatencyFrames();
+            frames = queuedAheadOfTheGraph(output);
         } else if (m_nDelaySamples >= 10) {
             frames = m_iDelayFramesSum / m_nDelaySamples;
         } else {

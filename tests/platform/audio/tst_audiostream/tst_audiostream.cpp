@@ -664,17 +664,6 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
-    // A metronome's beats, nothing else, for many beats: the fast tempo for
-    // 20 s, the slowest for eight beats (bench_metronome runs each for a
-    // minute and more). Every beat the engine rendered is in the recording,
-    // where its frame puts it (none lost, none doubled), all of them on one
-    // grid: each its interval of frames after the one before, in the engine's
-    // record and in the sink. The recording is checked against a reference
-    // stream of its own, so that audio the recording itself lost is told
-    // apart from audio the program lost. On PipeWire, recorded from the
-    // graph itself with the moment the sink rendered each frame, the beats
-    // are heard when the engine says they are (the lamps light then), to
-    // within a few milliseconds.
     // A new engine's first stream on PipeWire places its first sounds
     // before the stream has been read: by the stream's buffer, the device's
     // latency and the graph quantum the stream asks for, as it places them
@@ -728,6 +717,17 @@ private slots:
         QVERIFY2(before > 0, "no beat was placed before the stream's delay was measured");
     }
 
+    // A metronome's beats, nothing else, for many beats: the fast tempo for
+    // 20 s, the slowest for eight beats (bench_metronome runs each for a
+    // minute and more). Every beat the engine rendered is in the recording,
+    // where its frame puts it (none lost, none doubled), all of them on one
+    // grid: each its interval of frames after the one before, in the engine's
+    // record and in the sink. The recording is checked against a reference
+    // stream of its own, so that audio the recording itself lost is told
+    // apart from audio the program lost. On PipeWire, recorded from the
+    // graph itself with the moment the sink rendered each frame, the beats
+    // are heard when the engine says they are (the lamps light then), to
+    // within a few milliseconds.
     void aTrackKeepsOneGrid_data()
     {
         QTest::addColumn<int>("bpm");
