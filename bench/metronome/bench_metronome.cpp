@@ -31,7 +31,9 @@
 // dragging a corner); a quiet part whose processor time is measured; then a
 // change to 208 bpm (first bar included) and the same parts again. For each
 // part: the spread (max - min) of the intervals between consecutive beats as
-// recorded, their median against the asked interval, and the sounds placed
+// recorded, each taken against the interval its own series asked for (a
+// beat of the tempo before, heard just after the change, keeps its own), their
+// median against it, and the sounds placed
 // late, missing and doubled. Besides: the longest time one resize held the
 // GUI thread, the processor time of the program over each quiet part (the
 // recorder's own threads left out), the time to the first paint and the
@@ -573,9 +575,18 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, Heard 
     };
     int count = 0, sounded = 0, late = 0, missing = 0, gaps = 0, unrecorded = 0, doubled = 0, unknown = 0, moved = 0,
         cut = 0;
+    // Each interval as its distance from the one its own series asked for:
+    // a beat of the series before that was heard after a change of tempo (it
+    // lay in what the server had already taken) keeps that series' interval.
     std::vector<double> recorded, engine, firstMs;
+    std::vector<double> recordedPpm, enginePpm;
     std::vector<double> heardAtS; // when the beat ending each of `recorded` was due, after the first beat
     double askedFrames = 0;
+    // The part's own series: the one its last beat belongs to.
+    std::uint64_t lastSeries = 0;
+    for (std::size_t k = 0; k < beats.size(); ++k)
+        if (inPart(k))
+            lastSeries = beats[k].series;
     for (std::size_t k = 0; k < beats.size(); ++k) {
         if (!inPart(k))
             continue;
@@ -599,14 +610,19 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, Heard 
         if (b.index != beats[k - 1].index + 1)
             continue;
         askedFrames = asked.count(b.series) ? asked.at(b.series) : 0;
-        engine.push_back(double(b.frame - beats[k - 1].frame));
+        if (askedFrames <= 0)
+            continue;
+        double const engineOff = double(b.frame - beats[k - 1].frame) - askedFrames;
+        engine.push_back(engineOff);
+        enginePpm.push_back(engineOff / askedFrames * 1e6);
         std::int64_t const before = match ? match->at[k - 1] : -1;
         bool const placed = match && !heard->unknownPlace[k] && !heard->unknownPlace[k - 1] && !heard->untilMovedOn[k]
                             && !heard->untilMovedOn[k - 1];
         if (at >= 0 && before >= 0 && placed) {
-            recorded.push_back(double(at - before));
+            recorded.push_back(double(at - before) - askedFrames);
+            recordedPpm.push_back(recorded.back() / askedFrames * 1e6);
             heardAtS.push_back((b.heardNs - beats.front().heardNs) / 1e9);
-            if (part.first && firstMs.size() < 4)
+            if (part.first && b.series == lastSeries && firstMs.size() < 4)
                 firstMs.push_back(double(at - before) * 1000.0 / kRate);
         }
     }
@@ -616,6 +632,13 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, Heard 
             (heard->extraCut[e] ? cut : doubled) += 1;
     }
     missing += gaps;
+    // Beats of a series begun before the part, heard in it: rendered before
+    // the part began, they lay in what the server had taken when the tempo
+    // changed, and are shown with when they were heard.
+    std::vector<std::size_t> before;
+    for (std::size_t k = 0; k < beats.size(); ++k)
+        if (inPart(k) && beats[k].series != lastSeries)
+            before.push_back(k);
 
     if (underName) {
         std::printf("  %s: %d beats, %d with a sound", qPrintable(part.name), count, sounded);
@@ -625,18 +648,18 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, Heard 
     }
     std::vector<double> const& measured = match ? recorded : engine;
     bool ok = late == 0 && missing == 0 && doubled == 0;
-    if (measured.empty() || askedFrames <= 0) {
+    if (measured.empty()) {
         std::printf("      no intervals\n");
         return false;
     }
     auto const [lo, hi] = std::minmax_element(measured.begin(), measured.end());
     double const median = percentile(measured, 0.5);
-    double const ppm = (median - askedFrames) / askedFrames * 1e6;
+    double const ppm = percentile(match ? recordedPpm : enginePpm, 0.5);
     ok = ok && *hi - *lo <= kSpreadAimFrames && std::fabs(ppm) <= kMedianAimPpm;
     std::printf("      %s, %zu intervals: spread %.0f frames (%.3f ms), median %+.1f frames against %.0f (%+.0f ppm); "
                 "late %d, missing %d, doubled %d: %s\n",
                 match ? recordingName : "the engine's record (no recording)", measured.size(), *hi - *lo,
-                (*hi - *lo) * 1000.0 / kRate, median - askedFrames, askedFrames, ppm, late, missing, doubled,
+                (*hi - *lo) * 1000.0 / kRate, median, askedFrames, ppm, late, missing, doubled,
                 ok ? "aims met" : "AIMS NOT MET");
     if (match) {
         auto const [elo, ehi] = std::minmax_element(engine.begin(), engine.end());
@@ -655,6 +678,11 @@ bool reportPart(Part const& part, std::vector<RenderedBeat> const& beats, Heard 
                         moved);
         std::printf("\n");
     }
+    if (underName)
+        for (std::size_t k : before)
+            std::printf("      a beat of the tempo before: rendered %.1f ms before the part began, heard %.1f ms "
+                        "after it\n",
+                        (part.beginNs - beats[k].renderedNs) / 1e6, (beats[k].heardNs - part.beginNs) / 1e6);
     if (match && *hi - *lo > kSpreadAimFrames) {
         int shown = 0;
         for (std::size_t k = 0; k < recorded.size() && shown < 6; ++k)
