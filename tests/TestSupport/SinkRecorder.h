@@ -580,6 +580,33 @@ public:
         }
         return line;
     }
+    // Which of the first `count` of `moments` lies nearest `at` (0 where
+    // there are none).
+    static std::size_t nearestMoment(std::vector<std::int64_t> const& moments, std::size_t count, std::int64_t at)
+    {
+        std::size_t nearest = 0;
+        for (std::size_t j = 1; j < count && j < moments.size(); ++j)
+            if (std::abs(moments[j] - at) < std::abs(moments[nearest] - at))
+                nearest = j;
+        return nearest;
+    }
+    // The offset from a player's frames to a recording's that its first
+    // click (`onsets[0]`, heard at `onsetNs[0]`) puts them on, paired with
+    // the beat (`frames[k]`) the player says was heard nearest that moment
+    // (`heardNs[k]`). Where the recording lacks the first beat (the sink
+    // stood still as it sounded), the first click is the second beat's:
+    // paired with the first, it would put the line a whole beat off, on
+    // which every beat is found but the last.
+    static std::int64_t lineOfTheFirstClick(std::vector<std::int64_t> const& frames,
+                                            std::vector<std::int64_t> const& heardNs,
+                                            std::vector<std::int64_t> const& onsets,
+                                            std::vector<std::int64_t> const& onsetNs)
+    {
+        if (frames.empty() || onsets.empty() || onsetNs.empty())
+            return 0;
+        return onsets.front()
+               - frames[nearestMoment(heardNs, std::min(frames.size(), heardNs.size()), onsetNs.front())];
+    }
     // The offset from a player's frames to a recording's on which the most
     // of its beats are found (`count(line)`), of the lines each beat
     // (`frames[k]`, heard at `heardNs[k]` as the player says) and the click
@@ -598,10 +625,7 @@ public:
         int most = -1;
         std::size_t const clicks = std::min({onsets.size(), onsetNs.size(), known.size()});
         for (std::size_t k = 0; k < frames.size() && k < heardNs.size() && clicks > 0; ++k) {
-            std::size_t nearest = 0;
-            for (std::size_t j = 1; j < clicks; ++j)
-                if (std::abs(onsetNs[j] - heardNs[k]) < std::abs(onsetNs[nearest] - heardNs[k]))
-                    nearest = j;
+            std::size_t const nearest = nearestMoment(onsetNs, clicks, heardNs[k]);
             if (!known[nearest] || std::abs(onsetNs[nearest] - heardNs[k]) >= withinNs)
                 continue;
             int const found = count(onsets[nearest] - frames[k]);

@@ -1159,7 +1159,14 @@ private slots:
                 wrong.ofNoBeat = QString("nothing recorded");
                 return wrong;
             }
-            std::int64_t const firstOffset = onsets.front() - beats.front().frame;
+            // The first click recorded, with the beat heard nearest it, gives
+            // the grid (the recordings may both lack the first beat).
+            std::vector<std::int64_t> frames, heardNs;
+            for (TickwrenAudio::RenderedBeat const& b : beats) {
+                frames.push_back(b.frame);
+                heardNs.push_back(b.heardNs);
+            }
+            std::int64_t const firstOffset = SinkRecorder::lineOfTheFirstClick(frames, heardNs, onsets, onsetNs);
             auto const foundAt = [&](std::int64_t frame) {
                 return SinkRecorder::heardAt(onsets, onsetNs, frame, near, moves) >= 0;
             };
@@ -1197,7 +1204,7 @@ private slots:
                 return off;
             };
             QMap<qint64, QString> off = offTheirPlaces(firstOffset);
-            // The first beat gives the grid, unless it was itself heard off its
+            // The first click gives the grid, unless it was itself heard off its
             // place until the engine made a step up (the graph left the stream
             // out of a cycle just before it, as it may when another stream, the
             // recording's own, joins it): then the grid is where those moves put
@@ -1632,6 +1639,40 @@ private slots:
             }));
         };
         QCOMPARE(SinkRecorder::lineOfTheMostBeats(frames, heardNs, onsets, onsetNs, known, 72000000, found), kLine);
+    }
+
+    // The line the first click recorded puts ten beats on, 13824 frames (288
+    // ms) apart, whose clicks lie 5000 frames on, 2 ms after the player says
+    // each is heard: with the beat heard nearest it, not the first beat,
+    // which the recordings may lack (the sink standing still as it sounded).
+    // A first click heard a cycle late gives its own line, which the case
+    // then checks against the engine's moves.
+    void lineOfTheFirstClick_data()
+    {
+        QTest::addColumn<int>("lacking"); // clicks lacking from the start
+        QTest::addColumn<bool>("late");   // the first click heard a cycle late
+        QTest::addColumn<qint64>("line");
+        QTest::newRow("every click heard") << 0 << false << qint64(5000);
+        QTest::newRow("the first click lacking") << 1 << false << qint64(5000);
+        QTest::newRow("the first two lacking") << 2 << false << qint64(5000);
+        QTest::newRow("the first click lacking, the second a cycle late") << 1 << true << qint64(5512);
+    }
+    void lineOfTheFirstClick()
+    {
+        QFETCH(int, lacking);
+        QFETCH(bool, late);
+        QFETCH(qint64, line);
+        std::vector<std::int64_t> frames, heardNs, onsets, onsetNs;
+        for (int k = 0; k < 10; ++k) {
+            frames.push_back(100000 + k * 13824);
+            heardNs.push_back(1000000000 + std::int64_t(k) * 288000000);
+            if (k < lacking)
+                continue;
+            bool const cycleLate = late && onsets.empty();
+            onsets.push_back(frames.back() + 5000 + (cycleLate ? 512 : 0));
+            onsetNs.push_back(heardNs.back() + 2000000 + (cycleLate ? 10666667 : 0));
+        }
+        QCOMPARE(SinkRecorder::lineOfTheFirstClick(frames, heardNs, onsets, onsetNs), std::int64_t(line));
     }
 
     // Two recordings of one sink each finding beats wrong (their numbers,
