@@ -159,12 +159,11 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             ++m_nDelaySamples;
         }
 
-        // The first report places the stream's first sounds; the mean of
-        // the first second refines it where no graph quantum is known, as on
-        // PulseAudio (the server's timing of a stream is coarse on some
-        // servers, and its first report stands out). A delay
-        // measured on an earlier stream is kept for the first sounds
-        // instead: the lamps do not move by what the first report is off.
+        // The first report places the stream's first sounds, unless a
+        // reckoning below serves better; the mean of the first second then
+        // refines it. A delay measured on an earlier stream is kept for the
+        // first sounds instead: the lamps do not move by what the first
+        // report is off.
         if (m_bDelayKnown)
             return;
         m_bDelayKnown = true;
@@ -173,6 +172,16 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         if (byQuantum) {
             frames = queuedAheadOfTheGraph(output);
             quantum = longest;
+        } else if (output.keepsStalledTime()) {
+            // PulseAudio's first report is made before its sink has taken up
+            // the latency early requests ask of it (it still tells the 120 to
+            // 140 ms it kept before), and what it says of the stream lay 2 to
+            // 10 ms short of the mean of the first second; a series placed by
+            // it kept that error for good. The stream's buffer and the
+            // request's worth the sink then keeps (the delay assumed until a
+            // stream tells it) lay 0.5 to 2 ms above that mean on the new
+            // engines measured, 0.7 ms at most but once.
+            return;
         }
     } else {
         m_iDelayMeasuredUntilNs = -1;

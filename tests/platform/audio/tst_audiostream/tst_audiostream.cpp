@@ -664,21 +664,20 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
-    // A new engine's first stream on PipeWire places its first sounds
-    // before the stream has been read: by the stream's buffer, the device's
-    // latency and the graph quantum the stream asks for, as it places them
-    // once the stream is read and the delay is measured. A series keeps its
-    // frames, so had the first sounds been placed by another delay, the
-    // engine's record of when its beats are heard would step by the
-    // difference there (3 to 17 ms later, once 7 ms sooner, where the first
-    // report placed them), and the series would be heard that far off the
-    // moments asked for. The record wavers by half a millisecond or so as
-    // the stream settles.
+    // A new engine's first stream places its first sounds before the stream
+    // has been read, and so before the delay is measured: on PipeWire by the
+    // stream's buffer, the device's latency and the graph quantum the stream
+    // asks for, as it places them once the delay is measured; on PulseAudio
+    // by the stream's buffer and the request's worth of latency its sink
+    // keeps, which the measure comes to. A series keeps its frames, so had
+    // the first sounds been placed by another delay, the engine's record of
+    // when its beats are heard would step by the difference there (on
+    // PipeWire 3 to 17 ms later, once 7 ms sooner, and on PulseAudio 2 to
+    // 10 ms later, where the first timing report placed them), and the
+    // series would be heard that far off the moments asked for. The record
+    // wavers by half a millisecond or so as the stream settles.
     void aNewEnginesFirstBeatsAreHeardWhenAsked()
     {
-        if (m_server.kind() != SoundServerKind::PipeWire)
-            QSKIP("PulseAudio's first timing report places a stream's first sounds, and the mean of its first second "
-                  "the rest");
         AudioEngine::shutdown();
         QVERIFY(startStream());
         EngineMoves::startRecording();
