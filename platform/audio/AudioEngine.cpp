@@ -164,23 +164,29 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // refines it. A delay measured on an earlier stream is kept for the
         // first sounds instead: the lamps do not move by what the first
         // report is off.
-        if (m_bDelayKnown)
+        // PulseAudio's first report is made before its sink has taken up
+        // the latency the stream asks of it, and lay 2 to 10 ms short of the
+        // mean of the first second on an idle sink; a series placed by it
+        // kept that error for good. The latency the sink keeps once the
+        // stream plays on it, which its server tells when asked as the
+        // stream starts (before the first fill as a rule, and long before a
+        // track started with the stream places its first beat), and the
+        // stream's buffer, which the engine keeps full, lay within 0.7 ms of
+        // that mean, alone or beside a stream that holds the sink at less.
+        bool const bySink = output.keepsStalledTime() && output.sinkConfiguredLatencyFrames() >= 0;
+        if (m_bDelayKnown && (m_bDelayBySink || !bySink))
             return;
+        bool const first = !m_bDelayKnown;
         m_bDelayKnown = true;
+        m_bDelayBySink = bySink;
         if (s_bDelayMeasured.load())
             return;
         if (byQuantum) {
             frames = queuedAheadOfTheGraph(output);
             quantum = longest;
-        } else if (output.keepsStalledTime()) {
-            // PulseAudio's first report is made before its sink has taken up
-            // the latency early requests ask of it (it still tells the 120 to
-            // 140 ms it kept before), and what it says of the stream lay 2 to
-            // 10 ms short of the mean of the first second; a series placed by
-            // it kept that error for good. The stream's buffer and the
-            // request's worth the sink then keeps (the delay assumed until a
-            // stream tells it) lay 0.5 to 2 ms above that mean on the new
-            // engines measured, 0.7 ms at most but once.
+        } else if (bySink) {
+            frames = output.bufferFrames() + output.sinkConfiguredLatencyFrames();
+        } else if (!first) {
             return;
         }
     } else {

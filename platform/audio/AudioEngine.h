@@ -267,6 +267,8 @@ private:
     // The device's delay being measured on a new stream; engine thread only.
     std::int64_t m_iDelayMeasuredUntilNs = -1;
     bool m_bDelayKnown = false;
+    // The first sounds placed by the latency the sink keeps (PulseAudio).
+    bool m_bDelayBySink = false;
     bool m_bDelaySpoiled = false;
     std::int64_t m_iDelayFramesSum = 0;
     int m_nDelaySamples = 0;

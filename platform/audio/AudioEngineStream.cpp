@@ -78,6 +78,7 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::i
     m_iDelayFramesSum = 0;
     m_nDelaySamples = 0;
     m_bDelayKnown = false;
+    m_bDelayBySink = false;
     m_bDelaySpoiled = false;
     resumeDevice();
 }

@@ -173,6 +173,23 @@ void PulseOutput::askForTiming()
         pa_operation_unref(op);
 }
 
+void PulseOutput::askForSinkLatency()
+{
+    constexpr pa_usec_t kMostSinkLatencyUs = 2000000;
+    pa_operation* const op = pa_context_get_sink_info_by_index(
+        m_pContext, pa_stream_get_device_index(m_pStream),
+        [](pa_context*, pa_sink_info const* info, int eol, void* self) {
+            // A sink of a fixed latency has none configured (0, or unset),
+            // and the first report then goes on placing the first sounds.
+            if (eol == 0 && info && info->configured_latency > 0 && info->configured_latency <= kMostSinkLatencyUs)
+                static_cast<PulseOutput*>(self)->m_iSinkConfiguredFrames =
+                    std::int64_t(info->configured_latency) * kRate / 1000000;
+        },
+        this);
+    if (op)
+        pa_operation_unref(op);
+}
+
 std::int64_t PulseOutput::longestReadStepFrames() const
 {
     pa_buffer_attr const* attr = m_pStream && m_state == State::Ready ? pa_stream_get_buffer_attr(m_pStream) : nullptr;
@@ -240,6 +257,7 @@ void PulseOutput::step(std::int64_t waitedNs)
         if (st == PA_STREAM_READY) {
             m_state = State::Ready;
             answered = true;
+            askForSinkLatency();
         }
     } else if (m_state == State::Ready) {
         if (pa_stream_get_state(m_pStream) != PA_STREAM_READY) {

@@ -161,10 +161,17 @@ public:
     // the quantum PipeWire's graph runs at for the stream unless another
     // program asks for a shorter one; 0 while the stream is not ready.
     std::int64_t longestReadStepFrames() const;
+    // The latency the stream's sink keeps of its own now the stream plays
+    // on it, in frames, as its server tells when asked once the stream is
+    // ready (the least any of its streams asks for); -1 until told.
+    std::int64_t sinkConfiguredLatencyFrames() const { return m_iSinkConfiguredFrames; }
     // Which server the stream goes to, for messages.
     static QString serverName();
 
 private:
+    // Asks the stream's sink what latency it keeps of its own
+    // (sinkConfiguredLatencyFrames()).
+    void askForSinkLatency();
     void fail(char const* what);
     // After the loop ran: moves the state on from what the server did.
     void step(std::int64_t waitedNs);
@@ -191,6 +198,7 @@ private:
     std::int64_t m_iDryAtNs = -1;
     std::int64_t m_iStartedAtNs = -1;
     std::int64_t m_iMovedAtNs = -1;
+    std::int64_t m_iSinkConfiguredFrames = -1;
     std::int64_t m_iLastReadIndex = -1;
     std::int64_t m_iReadStep = 0;
     bool m_bKeepsStalledTime = true;

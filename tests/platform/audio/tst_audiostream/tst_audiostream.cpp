@@ -667,18 +667,44 @@ private slots:
     // A new engine's first stream places its first sounds before the stream
     // has been read, and so before the delay is measured: on PipeWire by the
     // stream's buffer, the device's latency and the graph quantum the stream
-    // asks for, as it places them once the delay is measured; on PulseAudio
-    // by the stream's buffer and the request's worth of latency its sink
-    // keeps, which the measure comes to. A series keeps its frames, so had
-    // the first sounds been placed by another delay, the engine's record of
-    // when its beats are heard would step by the difference there (on
-    // PipeWire 3 to 17 ms later, once 7 ms sooner, and on PulseAudio 2 to
-    // 10 ms later, where the first timing report placed them), and the
-    // series would be heard that far off the moments asked for. The record
-    // wavers by half a millisecond or so as the stream settles.
+    // asks for, as it places them once the delay is measured; on PulseAudio,
+    // whose first timing report still tells the latency the sink kept before
+    // the stream came, by the stream's buffer and the latency the sink keeps
+    // once the stream plays on it, as its server tells it: what the stream
+    // asks for on an idle sink, less where another stream (here a recording
+    // of the sink in 10 ms pieces) asks for less. A series keeps its frames,
+    // so had the first sounds been placed by another delay, the engine's
+    // record of when its beats are heard would step by the difference there
+    // (on PipeWire 3 to 17 ms later, once 7 ms sooner, and on an idle
+    // PulseAudio sink 2 to 10 ms later, where the first report placed them),
+    // and the series would be heard that far off the moments asked for. The
+    // record wavers by half a millisecond or so as the stream settles; beside
+    // a recording in short pieces, where the sink's fill swings more, the mean
+    // of the first second wavered by up to 3 ms on a loaded machine, and the
+    // delay an idle sink's stream would assume lay 11 ms over.
+    void aNewEnginesFirstBeatsAreHeardWhenAsked_data()
+    {
+        QTest::addColumn<bool>("besideARecording");
+        QTest::addColumn<int>("allowedUs");
+        QTest::newRow("alone on an idle sink") << false << 2500;
+        QTest::newRow("beside a recording of the sink") << true << 5000;
+    }
+
     void aNewEnginesFirstBeatsAreHeardWhenAsked()
     {
+        QFETCH(bool, besideARecording);
+        QFETCH(int, allowedUs);
+        if (besideARecording && m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("PipeWire's graph plays the stream at its quantum, however short the pieces another stream asks for");
         AudioEngine::shutdown();
+        // A server started afresh: no stream an earlier case left holds the
+        // sink's latency.
+        m_server.kill();
+        SinkRecorder recorder;
+        if (besideARecording) {
+            QVERIFY(m_server.start());
+            QVERIFY(recorder.start(m_server));
+        }
         QVERIFY(startStream());
         EngineMoves::startRecording();
         std::int64_t const streamSettledBy = AudioEngine::nowNs() + TickwrenAudio::ClockEstimator::kSettleNs;
@@ -704,11 +730,12 @@ private slots:
             std::int64_t const off =
                 b.heardNs
                 - (first + b.index * interval + AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs());
-            QVERIFY2(qAbs(off) <= 2500000, qPrintable(QString("beat %1, rendered %2 ms after the first was due, "
-                                                              "heard %3 ms off the moment asked for")
-                                                          .arg(b.index)
-                                                          .arg((b.renderedNs - first) / 1e6)
-                                                          .arg(off / 1e6)));
+            QVERIFY2(qAbs(off) <= std::int64_t(allowedUs) * 1000,
+                     qPrintable(QString("beat %1, rendered %2 ms after the first was due, "
+                                        "heard %3 ms off the moment asked for")
+                                    .arg(b.index)
+                                    .arg((b.renderedNs - first) / 1e6)
+                                    .arg(off / 1e6)));
             (b.renderedNs < streamSettledBy ? before : after) += 1;
         }
         if (after == 0)
