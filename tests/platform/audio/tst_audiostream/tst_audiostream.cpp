@@ -680,8 +680,8 @@ private slots:
     // and the series would be heard that far off the moments asked for. The
     // record wavers by half a millisecond or so as the stream settles; beside
     // a recording in short pieces, where the sink's fill swings more, the mean
-    // of the first second wavered by up to 3 ms on a loaded machine, and the
-    // delay an idle sink's stream would assume lay 11 ms over.
+    // of the first second wavered by up to 3 ms on a loaded machine (the
+    // delay an idle sink comes to lay 11 ms over there).
     void aNewEnginesFirstBeatsAreHeardWhenAsked_data()
     {
         QTest::addColumn<bool>("besideARecording");
