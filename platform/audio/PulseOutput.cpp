@@ -257,7 +257,10 @@ void PulseOutput::step(std::int64_t waitedNs)
         if (st == PA_STREAM_READY) {
             m_state = State::Ready;
             answered = true;
-            askForSinkLatency();
+            // PipeWire's service: the graph's own reckoning places the
+            // first sounds there (AudioEngine::measureDeviceDelay).
+            if (m_bKeepsStalledTime)
+                askForSinkLatency();
         }
     } else if (m_state == State::Ready) {
         if (pa_stream_get_state(m_pStream) != PA_STREAM_READY) {
