@@ -257,8 +257,10 @@ void PulseOutput::step(std::int64_t waitedNs)
         if (st == PA_STREAM_READY) {
             m_state = State::Ready;
             answered = true;
-            // PipeWire's service: the graph's own reckoning places the
-            // first sounds there (AudioEngine::measureDeviceDelay).
+            // PulseAudio alone is asked: on PipeWire's service the graph's
+            // own reckoning places the first sounds
+            // (AudioEngine::measureDeviceDelay), and its main thread, which
+            // may be held up as the stream starts, is spared the request.
             if (m_bKeepsStalledTime)
                 askForSinkLatency();
         }
