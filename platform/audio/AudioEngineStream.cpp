@@ -16,6 +16,21 @@ namespace TickwrenAudio {
 
 using namespace EngineTiming;
 
+namespace {
+
+// How long before it is heard a beat must reach the server to be sounded
+// while the stream catches up: the latency its sink keeps (as the server
+// told it once the stream was ready, or else as its last timing report
+// tells) and the time the server's thread may be kept waiting.
+std::int64_t catchUpLossLeadNs(PulseOutput const& output)
+{
+    std::int64_t const configured = output.sinkConfiguredLatencyFrames();
+    std::int64_t const sinkFrames = configured >= 0 ? configured : output.sinkLatencyFrames();
+    return kCatchUpLossLeadNs + sinkFrames * 1000000000 / PulseOutput::kRate;
+}
+
+} // namespace
+
 std::int64_t AudioEngine::primeFrames()
 {
     // As much as is heard before a sound's place, less what the sink itself
@@ -153,7 +168,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                 m_bCatchingUp = true;
             else if (behind <= kCaughtUpNs)
                 m_bCatchingUp = false;
-            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? kCatchUpLossLeadNs : kLossLeadNs);
+            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? catchUpLossLeadNs(output) : kLossLeadNs);
         }
         renderPcm(m_devicePcm.data(), kBlock);
         if (!output.write(m_devicePcm.data(), kBlock))

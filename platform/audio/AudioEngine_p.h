@@ -39,11 +39,14 @@ constexpr std::int64_t kHoldForAnswerNs = 250 * kMs;
 constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
 // How long before it is heard a beat must reach a device's server at the
 // least to be sounded (see AudioMixer::setLossLeadNsLocked): a block; and
-// while the stream catches up after the program was stopped, about half the
-// buffer, as the sink takes its sound from the stream that much ahead of
-// playing it.
+// while the stream catches up after the program was stopped, the latency the
+// sink keeps (it takes its sound from the stream that much ahead of playing
+// it; AudioEngine adds it) and this much more, for the server's own thread,
+// which is no real-time one, may wait that long for a processor on a loaded
+// machine before it takes what the engine sent: a beat sent later than that
+// would be lost, though counted as sounded.
 constexpr std::int64_t kLossLeadNs = 10 * kMs;
-constexpr std::int64_t kCatchUpLossLeadNs = 40 * kMs;
+constexpr std::int64_t kCatchUpLossLeadNs = 60 * kMs;
 // A stream whose server has not asked for sound for this long (twice its
 // buffer, of the time the program ran) has stalled: the silent clock
 // carries the beat on while the server is waited for. A sink that keeps a

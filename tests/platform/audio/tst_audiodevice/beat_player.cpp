@@ -5,16 +5,17 @@
 //
 //   beat_player <click.wav> <bpm>
 //
-// Prints "ready" once its beats reach the server, then "shown <beat> <ns>"
-// each time it shows beats (the last of them, and the moment on the steady
+// Prints its series ("series <first due ns> <interval ns>") at once, "ready"
+// once its beats reach the server, then "shown <beat> <ns>" each time it
+// shows beats (the last of them, and the moment on the steady
 // clock that it asked for the beats heard by). On "notes" on standard input it
 // plays four silent notes due from 110 ms on, as a player's keys would, on the
 // grid of a silent note it played with its first beat, and prints "notes
 // <asked ns> <in time until ns>" (asked later than that, they could not be
 // placed on time), then "placed <due ns> <late frames>" as the engine places
-// each. On "quit", or at its end, it stops and prints its
-// series ("series <first due ns> <interval ns>"), every beat the engine
-// rendered ("beat <index> <frame> <heard ns> <rendered ns> <sound> <late>"),
+// each. On "quit", or at its end, it stops and prints its series again,
+// every beat the engine rendered ("beat <index> <frame> <heard ns>
+// <rendered ns> <sound> <late>"),
 // every move the engine made of its mix for the server's time ("moved <ns>
 // <frames>"), the engine's log lines ("log <text>") and "end".
 #include "platform/audio/AudioEngine.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     std::int64_t const interval = std::int64_t(60000 / args[2].toInt()) * 1000000;
     std::int64_t const first = AudioEngine::nowNs() + 300000000;
     track.start(first, interval);
+    printLine("series " + QByteArray::number(qint64(first)) + ' ' + QByteArray::number(qint64(interval)));
 
     // Shown as the metronome's window shows its beats.
     QTimer show;

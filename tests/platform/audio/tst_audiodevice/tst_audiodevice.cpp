@@ -748,20 +748,30 @@ private slots:
     // which it cannot do while it is stopped.
     // The window shows the current beat at once, never one that has been
     // followed by another already heard.
+    // A beat the player sends as it continues is one it counts as sounded
+    // only where the server takes it in time: where the server's own thread
+    // (not a real-time one: a loaded machine keeps it waiting) is held as
+    // the player continues, just before a beat is heard, that beat is not
+    // sounded, rather than sent and lost.
     void programStoppedAndContinued_data()
     {
         QTest::addColumn<int>("stopMs");
         QTest::addColumn<int>("stops");
         QTest::addColumn<int>("heldMs");
-        QTest::newRow("half a second, three times") << 500 << 3 << 0;
-        QTest::newRow("two and a half seconds") << 2500 << 1 << 0;
-        QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25;
+        QTest::addColumn<int>("serverHeldMs");
+        QTest::newRow("half a second, three times") << 500 << 3 << 0 << 0;
+        QTest::newRow("two and a half seconds") << 2500 << 1 << 0 << 0;
+        QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25 << 0;
+        QTest::newRow("half a second, the server's thread held as a beat is heard") << 500 << 1 << 0 << 70;
     }
     void programStoppedAndContinued()
     {
         QFETCH(int, stopMs);
         QFETCH(int, stops);
         QFETCH(int, heldMs);
+        QFETCH(int, serverHeldMs);
+        if (serverHeldMs > 0 && m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("PipeWire's service goes on where the stream was when it is given sound late: nothing is lost");
         if (!m_server.running())
             QVERIFY(m_server.start());
         // A stream of the test's own keeps the sink at a short latency, as a
@@ -779,6 +789,14 @@ private slots:
         auto const readOut = [&] { out += player.readAllStandardOutput(); };
         QVERIFY(startPlayer(player, out));
         std::int64_t const readyNs = AudioEngine::nowNs();
+        std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
+        // The series, as the player printed it at its start.
+        std::int64_t gridFirst = 0, gridInterval = 0;
+        for (QByteArray const& line : out.split('\n')) {
+            QList<QByteArray> const f = line.split(' ');
+            if (f[0] == "series" && f.size() == 3)
+                gridFirst = f[1].toLongLong(), gridInterval = f[2].toLongLong();
+        }
         // What renders the sink held up for a moment (on PipeWire the graph,
         // which then leaves the stream out of a cycle or two): the beats are
         // heard that much late until the player moves its mix on, the first
@@ -802,12 +820,26 @@ private slots:
                 holdRenderer();
                 QTest::qWait(100);
             }
+            // Continued the time the server's thread is held before a beat
+            // is heard: the player has sent it by then, if it sounds it.
+            std::int64_t continueAt = 0;
+            if (serverHeldMs > 0) {
+                QVERIFY(gridFirst != 0);
+                std::int64_t const at = AudioEngine::nowNs() + std::int64_t(stopMs + 100) * 1000000;
+                std::int64_t const beat = (at - gridFirst - delay) / gridInterval + 1;
+                continueAt = gridFirst + beat * gridInterval + delay - std::int64_t(serverHeldMs) * 1000000;
+            }
             std::int64_t const stoppedAt = AudioEngine::nowNs();
             ::kill(pid_t(player.processId()), SIGSTOP);
-            QThread::msleep(std::uint32_t(stopMs));
+            if (continueAt > 0)
+                sleepUntil(continueAt);
+            else
+                QThread::msleep(std::uint32_t(stopMs));
             continued.push_back(AudioEngine::nowNs());
             notJudging.push_back({stoppedAt, continued.back()});
             ::kill(pid_t(player.processId()), SIGCONT);
+            if (serverHeldMs > 0 && !m_server.holdMainThread(serverHeldMs))
+                QSKIP("the test may not trace the sound server");
         }
         QTest::qWait(2000);
         // The beats heard by now are judged. The player plays on for as long
@@ -852,7 +884,6 @@ private slots:
         QVERIFY(interval > 0);
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
-        std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
