@@ -18,15 +18,20 @@ using namespace EngineTiming;
 
 namespace {
 
-// How long before it is heard a beat must reach the server to be sounded
-// while the stream catches up: the latency its sink keeps (as the server
-// told it once the stream was ready, or else as its last timing report
-// tells) and the time the server's thread may be kept waiting.
-std::int64_t catchUpLossLeadNs(PulseOutput const& output)
+// What the sink holds of its own, beyond the stream's buffer: the device's
+// delay past it, as last measured (on PulseAudio the latency the sink keeps,
+// on PipeWire the device's latency and the quantum the graph reads ahead).
+std::int64_t sinkHoldsNs()
 {
-    std::int64_t const configured = output.sinkConfiguredLatencyFrames();
-    std::int64_t const sinkFrames = configured >= 0 ? configured : output.sinkLatencyFrames();
-    return kCatchUpLossLeadNs + sinkFrames * 1000000000 / PulseOutput::kRate;
+    return AudioEngine::deviceDelayNs() - std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
+}
+
+// How long before it is heard a beat must reach the server to be sounded
+// while the stream catches up: what the sink takes of the stream ahead of
+// playing it, and the time the server's thread may be kept waiting.
+std::int64_t catchUpLossLeadNs()
+{
+    return kCatchUpLossLeadNs + std::max<std::int64_t>(0, sinkHoldsNs());
 }
 
 } // namespace
@@ -40,8 +45,7 @@ std::int64_t AudioEngine::primeFrames()
     // new stream goes on from is put on the line by the same measure, and
     // the two must agree, or every beat of the new stream is heard that much
     // early.
-    std::int64_t const sinkNs = deviceDelayNs() - std::int64_t(PulseOutput::kStreamBufferMs) * kMs;
-    std::int64_t const frames = (deviceBufferNs() - sinkNs) * PulseOutput::kRate / 1000000000;
+    std::int64_t const frames = (deviceBufferNs() - sinkHoldsNs()) * PulseOutput::kRate / 1000000000;
     return std::clamp<std::int64_t>(frames, 0, PulseOutput::kStreamFrames - 2 * PulseOutput::kBlockFrames);
 }
 
@@ -168,7 +172,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
                 m_bCatchingUp = true;
             else if (behind <= kCaughtUpNs)
                 m_bCatchingUp = false;
-            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? catchUpLossLeadNs(output) : kLossLeadNs);
+            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? catchUpLossLeadNs() : kLossLeadNs);
         }
         renderPcm(m_devicePcm.data(), kBlock);
         if (!output.write(m_devicePcm.data(), kBlock))

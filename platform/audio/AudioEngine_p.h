@@ -39,12 +39,12 @@ constexpr std::int64_t kHoldForAnswerNs = 250 * kMs;
 constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
 // How long before it is heard a beat must reach a device's server at the
 // least to be sounded (see AudioMixer::setLossLeadNsLocked): a block; and
-// while the stream catches up after the program was stopped, the latency the
-// sink keeps (it takes its sound from the stream that much ahead of playing
-// it; AudioEngine adds it) and this much more, for the server's own thread,
-// which is no real-time one, may wait that long for a processor on a loaded
-// machine before it takes what the engine sent: a beat sent later than that
-// would be lost, though counted as sounded.
+// while the stream catches up after the program was stopped, as far ahead
+// of playing it as the sink takes the stream (the device's delay past the
+// stream's buffer, which the engine adds) and this much more, for the
+// server's own thread, which is no real-time one, may wait that long for a
+// processor on a loaded machine before it takes what the engine sent: a beat
+// sent later than that would be lost, though counted as sounded.
 constexpr std::int64_t kLossLeadNs = 10 * kMs;
 constexpr std::int64_t kCatchUpLossLeadNs = 60 * kMs;
 // A stream whose server has not asked for sound for this long (twice its

@@ -770,8 +770,6 @@ private slots:
         QFETCH(int, stops);
         QFETCH(int, heldMs);
         QFETCH(int, serverHeldMs);
-        if (serverHeldMs > 0 && m_server.kind() == SoundServerKind::PipeWire)
-            QSKIP("PipeWire's service goes on where the stream was when it is given sound late: nothing is lost");
         if (!m_server.running())
             QVERIFY(m_server.start());
         // A stream of the test's own keeps the sink at a short latency, as a
