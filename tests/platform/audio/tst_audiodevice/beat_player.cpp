@@ -13,9 +13,8 @@
 // grid of a silent note it played with its first beat, and prints "notes
 // <asked ns> <in time until ns>" (asked later than that, they could not be
 // placed on time), then "placed <due ns> <late frames>" as the engine places
-// each. On "quit", or at its end, it stops and prints its series again,
-// every beat the engine rendered ("beat <index> <frame> <heard ns>
-// <rendered ns> <sound> <late>"),
+// each. On "quit", or at its end, it stops and prints every beat the engine
+// rendered ("beat <index> <frame> <heard ns> <rendered ns> <sound> <late>"),
 // every move the engine made of its mix for the server's time ("moved <ns>
 // <frames>"), the engine's log lines ("log <text>") and "end".
 #include "platform/audio/AudioEngine.h"
@@ -146,7 +145,6 @@ int main(int argc, char** argv)
     app.exec();
 
     track.stop();
-    printLine("series " + QByteArray::number(qint64(first)) + ' ' + QByteArray::number(qint64(interval)));
     for (TickwrenAudio::RenderedBeat const& b : track.takeHistory())
         printLine("beat " + QByteArray::number(qint64(b.index)) + ' ' + QByteArray::number(qint64(b.frame)) + ' '
                   + QByteArray::number(qint64(b.heardNs)) + ' ' + QByteArray::number(qint64(b.renderedNs)) + ' '

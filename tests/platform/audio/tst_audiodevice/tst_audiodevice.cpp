@@ -789,11 +789,11 @@ private slots:
         std::int64_t const readyNs = AudioEngine::nowNs();
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
         // The series, as the player printed it at its start.
-        std::int64_t gridFirst = 0, gridInterval = 0;
+        std::int64_t first = 0, interval = 0;
         for (QByteArray const& line : out.split('\n')) {
             QList<QByteArray> const f = line.split(' ');
             if (f[0] == "series" && f.size() == 3)
-                gridFirst = f[1].toLongLong(), gridInterval = f[2].toLongLong();
+                first = f[1].toLongLong(), interval = f[2].toLongLong();
         }
         // What renders the sink held up for a moment (on PipeWire the graph,
         // which then leaves the stream out of a cycle or two): the beats are
@@ -822,10 +822,10 @@ private slots:
             // is heard: the player has sent it by then, if it sounds it.
             std::int64_t continueAt = 0;
             if (serverHeldMs > 0) {
-                QVERIFY(gridFirst != 0);
+                QVERIFY(interval > 0);
                 std::int64_t const at = AudioEngine::nowNs() + std::int64_t(stopMs + 100) * 1000000;
-                std::int64_t const beat = (at - gridFirst - delay) / gridInterval + 1;
-                continueAt = gridFirst + beat * gridInterval + delay - std::int64_t(serverHeldMs) * 1000000;
+                std::int64_t const beat = (at - first - delay) / interval + 1;
+                continueAt = first + beat * interval + delay - std::int64_t(serverHeldMs) * 1000000;
             }
             std::int64_t const stoppedAt = AudioEngine::nowNs();
             ::kill(pid_t(player.processId()), SIGSTOP);
@@ -862,7 +862,6 @@ private slots:
         std::vector<Beat> beats;
         std::vector<std::pair<std::int64_t, std::int64_t>> shown; // beat, asked by
         std::vector<SinkRecorder::Move> moves;
-        std::int64_t first = 0, interval = 0;
         QStringList log;
         for (QByteArray const& line : out.split('\n')) {
             QList<QByteArray> const f = line.split(' ');
@@ -873,8 +872,6 @@ private slots:
                 shown.emplace_back(f[1].toLongLong(), f[2].toLongLong());
             else if (f[0] == "moved" && f.size() == 3)
                 moves.push_back({f[1].toLongLong(), f[2].toLongLong()});
-            else if (f[0] == "series" && f.size() == 3)
-                first = f[1].toLongLong(), interval = f[2].toLongLong();
             else if (f[0] == "log")
                 log << QString::fromUtf8(line.mid(4));
         }
