@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 #include <pthread.h>
 #include <time.h>
 
@@ -120,12 +122,12 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
     if (!settled) {
         // Once the server was held up, what it says of the stream lies short
         // for seconds (by 2000 frames after its main thread stood still for
-        // 0.3 s): the measure ends there, and the mean is taken of what came
+        // 0.3 s): the measure ends there, and the median is taken of what came
         // before.
         if (!m_bDelaySpoiled && output.timingHeldUp()) {
             m_bDelaySpoiled = true;
             qCDebug(lcAudio) << "The server was held up while the delay was measured: the measure ends with"
-                             << m_nDelaySamples << "fills measured";
+                             << m_lDelaySamples.size() << "fills measured";
         }
         // PipeWire's service reports from some moment of its graph's cycle,
         // and its first report lay 3 to 17 ms short of the sound (once 7 ms
@@ -149,30 +151,36 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // whole graph quanta, which blocks do not divide): the last frame
         // written lies that much below the clock, and the frame on the clock
         // is heard that much later than the server says of the last one.
-        frames = queued + output.roomFrames();
+        int const room = output.roomFrames();
+        frames = queued + room;
         // Until the server's timing has shown the stream being read (two of
         // its reports apart), what it says rests on a report from before the
-        // stream played, up to 10 ms off (more on a loaded machine): the mean
-        // is taken from then on.
-        if (!m_bDelaySpoiled && output.readStepFrames() > 0) {
-            m_iDelayFramesSum += frames;
-            ++m_nDelaySamples;
-        }
+        // stream played, up to 10 ms off (more on a loaded machine): the
+        // measure is taken from then on, of what the reports themselves say
+        // (libpulse's smoothing of them came up to 9 ms short through the
+        // first second, and a series placed by it kept that error for good).
+        // A fill made before a request the server was slow to send (its
+        // thread waited for a processor) finds room the request has not told
+        // yet, and comes out short by what it would have told: the median of
+        // the fills is taken, which such fills do not move.
+        std::int64_t const reported = output.reportedQueuedFrames();
+        if (!m_bDelaySpoiled && output.readStepFrames() > 0 && reported > 0)
+            m_lDelaySamples.push_back(reported + room);
 
         // The first report places the stream's first sounds, unless a
-        // reckoning below serves better; the mean of the first second then
+        // reckoning below serves better; the median of the first second then
         // refines it. A delay measured on an earlier stream is kept for the
         // first sounds instead: the lamps do not move by what the first
         // report is off.
         // PulseAudio's first report is made before its sink has taken up
         // the latency the stream asks of it, and lay 2 to 10 ms short of the
-        // mean of the first second on an idle sink; a series placed by it
+        // median of the first second on an idle sink; a series placed by it
         // kept that error for good. The latency the sink keeps once the
         // stream plays on it, which its server tells when asked as the
         // stream starts (before the first fill as a rule, and long before a
         // track started with the stream places its first beat), and the
         // stream's buffer, which the engine keeps full, lay within 0.7 ms of
-        // that mean, alone or beside a stream that holds the sink at less.
+        // that median, alone or beside a stream that holds the sink at less.
         bool const bySink = output.keepsStalledTime() && output.sinkConfiguredLatencyFrames() >= 0;
         if (m_bDelayKnown && (m_bDelayBySink || !bySink))
             return;
@@ -208,8 +216,10 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             // tells, and the quantum the graph plays at, it comes within
             // 1.2 ms of what the sound shows, on every stream alike.
             frames = queuedAheadOfTheGraph(output);
-        } else if (m_nDelaySamples >= 10) {
-            frames = m_iDelayFramesSum / m_nDelaySamples;
+        } else if (m_lDelaySamples.size() >= 10) {
+            auto const middle = m_lDelaySamples.begin() + std::ptrdiff_t(m_lDelaySamples.size() / 2);
+            std::nth_element(m_lDelaySamples.begin(), middle, m_lDelaySamples.end());
+            frames = *middle;
         } else {
             // Too little to go by: the delay measured before is kept.
             if (m_bDelaySpoiled)

@@ -270,8 +270,8 @@ private:
     // The first sounds placed by the latency the sink keeps (PulseAudio).
     bool m_bDelayBySink = false;
     bool m_bDelaySpoiled = false;
-    std::int64_t m_iDelayFramesSum = 0;
-    int m_nDelaySamples = 0;
+    // What each fill of the first second found queued ahead of the sound.
+    std::vector<std::int64_t> m_lDelaySamples;
     mutable std::mutex m_formatMutex;
     OutputFormat m_format;
     QString m_sDeviceName;

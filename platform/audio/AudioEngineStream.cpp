@@ -94,8 +94,8 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::i
     m_pace.newLine();
     m_iPendingMove = 0;
     m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
-    m_iDelayFramesSum = 0;
-    m_nDelaySamples = 0;
+    m_lDelaySamples.clear();
+    m_lDelaySamples.reserve(128);
     m_bDelayKnown = false;
     m_bDelayBySink = false;
     m_bDelaySpoiled = false;

@@ -359,6 +359,27 @@ bool PulseOutput::queuedFrames(std::int64_t& frames) const
     return true;
 }
 
+std::int64_t PulseOutput::reportedQueuedFrames() const
+{
+    pa_timing_info const* timing =
+        m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
+    if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
+        return -1;
+    // libpulse keeps the write index up to date with every write since the
+    // report; the read index and the sink's latency are the server's, as of
+    // the report's moment.
+    std::int64_t playedSince = 0;
+    if (timing->playing) {
+        timeval now{};
+        pa_gettimeofday(&now);
+        if (pa_timeval_cmp(&now, &timing->timestamp) > 0)
+            playedSince = std::int64_t(pa_timeval_diff(&now, &timing->timestamp)) * kRate / 1000000;
+    }
+    std::int64_t const frames = (timing->write_index - timing->read_index) / kFrameBytes
+                                + std::int64_t(timing->sink_usec) * kRate / 1000000 - playedSince;
+    return std::max<std::int64_t>(0, frames);
+}
+
 bool PulseOutput::timingHeldUp() const
 {
     pa_timing_info const* timing =

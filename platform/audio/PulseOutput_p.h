@@ -96,6 +96,13 @@ public:
     // The same, negative where the server has played past the last frame
     // written; false while it has not told its timing.
     bool queuedFrames(std::int64_t& frames) const;
+    // Frames written and not yet heard as the server's last timing report of
+    // the stream tells them, less what the stream has played since at its
+    // rate; -1 while it has not told them. libpulse's interpolation, which
+    // queuedFrames() takes, smooths the reports over seconds: on a new stream
+    // it started up to 10 ms short of what they said and came back only
+    // slowly, further after a report that came late.
+    std::int64_t reportedQueuedFrames() const;
     // Whether the server's last timing report of the stream came from a
     // server held up (its main thread starved, as on a busy machine): made
     // more than kLateTimingNs after it was asked for (a local server answers

@@ -679,21 +679,29 @@ private slots:
     // PulseAudio sink 2 to 10 ms later, where the first report placed them),
     // and the series would be heard that far off the moments asked for. The
     // record wavers by half a millisecond or so as the stream settles; beside
-    // a recording in short pieces, where the sink's fill swings more, the mean
+    // a recording in short pieces, where the sink's fill swings more, the measure
     // of the first second wavered by up to 3 ms on a loaded machine (the
-    // delay an idle sink comes to lay 11 ms over there).
+    // delay an idle sink comes to lay 11 ms over there). A server whose
+    // thread waits for a processor now and then through the first second
+    // (held up 15 ms of every 55 here) sends the stream's requests late: a
+    // fill made before one finds less room than it will have, and the mean
+    // of the fills came 2.5 to 3.0 ms short of the first placement, where
+    // the median keeps to it.
     void aNewEnginesFirstBeatsAreHeardWhenAsked_data()
     {
         QTest::addColumn<bool>("besideARecording");
         QTest::addColumn<int>("allowedUs");
-        QTest::newRow("alone on an idle sink") << false << 2500;
-        QTest::newRow("beside a recording of the sink") << true << 5000;
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("alone on an idle sink") << false << 2500 << 0;
+        QTest::newRow("beside a recording of the sink") << true << 5000 << 0;
+        QTest::newRow("alone on an idle sink, the server's thread held up now and then") << false << 2500 << 15;
     }
 
     void aNewEnginesFirstBeatsAreHeardWhenAsked()
     {
         QFETCH(bool, besideARecording);
         QFETCH(int, allowedUs);
+        QFETCH(int, heldMs);
         if (besideARecording && m_server.kind() == SoundServerKind::PipeWire)
             QSKIP("PipeWire's graph plays the stream at its quantum, however short the pieces another stream asks for");
         AudioEngine::shutdown();
@@ -714,6 +722,13 @@ private slots:
         std::int64_t const interval = 288 * kMs;
         std::int64_t const first = AudioEngine::nowNs() + 300 * kMs;
         track.start(first, interval);
+        // Until the delay is measured; the pauses between are the server's
+        // time to run, not a wait for anything.
+        while (heldMs > 0 && AudioEngine::nowNs() < streamSettledBy) {
+            if (!m_server.holdMainThread(heldMs))
+                QSKIP(kCannotHoldTheServer);
+            QThread::msleep(40);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 12, 20000);
         track.stop();
         std::vector<TickwrenAudio::RenderedBeat> const beats = track.takeHistory();
