@@ -375,7 +375,9 @@ std::int64_t PulseOutput::reportedQueuedFrames() const
         if (pa_timeval_cmp(&now, &timing->timestamp) > 0)
             playedSince = std::int64_t(pa_timeval_diff(&now, &timing->timestamp)) * kRate / 1000000;
     }
-    std::int64_t const frames = (timing->write_index - timing->read_index) / kFrameBytes
+    // Negative where the server has read past the last frame written: the
+    // division is a signed one, or such a count would come out vast.
+    std::int64_t const frames = (timing->write_index - timing->read_index) / std::int64_t(kFrameBytes)
                                 + std::int64_t(timing->sink_usec) * kRate / 1000000 - playedSince;
     return std::max<std::int64_t>(0, frames);
 }
