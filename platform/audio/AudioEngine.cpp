@@ -157,7 +157,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // its reports apart), what it says rests on a report from before the
         // stream played, up to 10 ms off (more on a loaded machine): the
         // measure is taken from then on, of what the reports themselves say
-        // (libpulse's smoothing of them came up to 9 ms short through the
+        // (libpulse's smoothing of them came up to 10 ms short through the
         // first second, and a series placed by it kept that error for good).
         // A fill made before a request the server was slow to send (its
         // thread waited for a processor) finds room the request has not told
