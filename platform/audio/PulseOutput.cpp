@@ -24,6 +24,17 @@ namespace {
 constexpr std::size_t kFrameBytes = std::size_t(PulseOutput::kChannels) * 2;
 constexpr std::size_t kBlockBytes = std::size_t(PulseOutput::kBlockFrames) * kFrameBytes;
 
+// How long ago a timing report's moment was (0 for one stamped later than
+// now, as the server's clock may be a little ahead).
+std::int64_t reportAgeNs(pa_timing_info const& timing)
+{
+    timeval now{};
+    pa_gettimeofday(&now);
+    if (pa_timeval_cmp(&now, &timing.timestamp) <= 0)
+        return 0;
+    return std::int64_t(pa_timeval_diff(&now, &timing.timestamp)) * 1000;
+}
+
 } // namespace
 
 void PulseOutput::fail(char const* what)
@@ -368,17 +379,11 @@ std::int64_t PulseOutput::reportedQueuedFrames() const
     // libpulse keeps the write index up to date with every write since the
     // report; the read index and the sink's latency are the server's, as of
     // the report's moment.
-    std::int64_t playedSince = 0;
-    if (timing->playing) {
-        timeval now{};
-        pa_gettimeofday(&now);
-        if (pa_timeval_cmp(&now, &timing->timestamp) > 0)
-            playedSince = std::int64_t(pa_timeval_diff(&now, &timing->timestamp)) * kRate / 1000000;
-    }
+    std::int64_t const playedSince = timing->playing ? reportAgeNs(*timing) * kRate / 1000000000 : 0;
     // Negative where the server has read past the last frame written: the
     // division is a signed one, or such a count would come out vast.
-    std::int64_t const frames = (timing->write_index - timing->read_index) / std::int64_t(kFrameBytes)
-                                + std::int64_t(timing->sink_usec) * kRate / 1000000 - playedSince;
+    std::int64_t const frames =
+        (timing->write_index - timing->read_index) / std::int64_t(kFrameBytes) + sinkLatencyFrames() - playedSince;
     return std::max<std::int64_t>(0, frames);
 }
 
@@ -388,11 +393,7 @@ bool PulseOutput::timingHeldUp() const
         m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
     if (!timing)
         return false;
-    timeval now{};
-    pa_gettimeofday(&now);
-    std::int64_t const ageNs = std::int64_t(pa_timeval_diff(&now, &timing->timestamp)) * 1000;
-    return std::int64_t(timing->transport_usec) * 1000 > kLateTimingNs
-           || (pa_timeval_cmp(&now, &timing->timestamp) > 0 && ageNs > kOldTimingNs);
+    return std::int64_t(timing->transport_usec) * 1000 > kLateTimingNs || reportAgeNs(*timing) > kOldTimingNs;
 }
 
 std::int64_t PulseOutput::unreadFrames() const
