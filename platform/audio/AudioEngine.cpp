@@ -137,9 +137,8 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // (below), by the quantum the graph runs the stream at unless
         // another program asks for a shorter one; that needs no report the
         // server may have held up.
-        std::int64_t const longest = output.longestReadStepFrames();
-        bool const byQuantum =
-            !output.keepsStalledTime() && longest >= kLeastGraphQuantum && longest <= kMostGraphQuantum;
+        std::int64_t const longest = graphQuantumFrames(output);
+        bool const byQuantum = longest > 0;
         if (m_bDelaySpoiled && !byQuantum)
             return;
         std::int64_t const queued = output.queuedFrames();
@@ -181,7 +180,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // track started with the stream places its first beat), and the
         // stream's buffer, which the engine keeps full, lay within 0.7 ms of
         // that median, alone or beside a stream that holds the sink at less.
-        bool const bySink = output.keepsStalledTime() && output.sinkConfiguredLatencyFrames() >= 0;
+        bool const bySink = delayBySinkFrames(output) >= 0;
         if (m_bDelayKnown && (m_bDelayBySink || !bySink))
             return;
         bool const first = !m_bDelayKnown;
@@ -193,7 +192,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             frames = queuedAheadOfTheGraph(output);
             quantum = longest;
         } else if (bySink) {
-            frames = output.bufferFrames() + output.sinkConfiguredLatencyFrames();
+            frames = delayBySinkFrames(output);
         } else if (!first) {
             return;
         }
@@ -244,6 +243,31 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
                                    << (quantum > 0
                                            ? QStringLiteral("(a graph quantum of %1 frames included)").arg(quantum)
                                            : QString());
+}
+
+std::int64_t AudioEngine::delayBySinkFrames(PulseOutput const& output)
+{
+    if (!output.keepsStalledTime() || output.sinkConfiguredLatencyFrames() < 0)
+        return -1;
+    return output.bufferFrames() + output.sinkConfiguredLatencyFrames();
+}
+
+std::int64_t AudioEngine::graphQuantumFrames(PulseOutput const& output)
+{
+    std::int64_t const longest = output.longestReadStepFrames();
+    return !output.keepsStalledTime() && longest >= kLeastGraphQuantum && longest <= kMostGraphQuantum ? longest : 0;
+}
+
+void AudioEngine::takeReckonedDelay(PulseOutput const& output)
+{
+    if (s_bDelayMeasured.load())
+        return;
+    std::int64_t const quantum = graphQuantumFrames(output);
+    std::int64_t const frames = quantum > 0 && output.reportedQueuedFrames() >= 0
+                                    ? queuedAheadOfTheGraph(output) + quantum
+                                    : delayBySinkFrames(output);
+    if (frames > 0)
+        s_deviceDelayNs = frames * 1000000000 / PulseOutput::kRate;
 }
 
 bool AudioEngine::silentByEnvironment()

@@ -125,8 +125,9 @@ private:
     // The silent clock from now on: carrying on the timeline `from` (a
     // device's), or a fresh one.
     void startSilentClock(StreamClock const* from);
-    // What the silent clock has to render by now (less `behindNs`).
-    void renderSilently(std::vector<float>& scratch, std::int64_t behindNs = 0);
+    // What the silent clock has to render by now (less `behindNs`); where
+    // `unheard`, every beat in it is stepped (renderUnheard()).
+    void renderSilently(std::vector<float>& scratch, std::int64_t behindNs = 0, bool unheard = false);
     // How far behind the clock the silent clock renders when it carries on a
     // device's timeline: sounds are placed on it as on the device, that much
     // ahead of the frame being written.
@@ -134,6 +135,9 @@ private:
     void renderBlock(float* stereo, int frames);
     // `frames` frames rendered and dropped, in pieces of `scratch`.
     void renderAway(std::vector<float>& scratch, std::int64_t frames);
+    // The same, as frames no one hears: every beat in them is counted and
+    // stepped, not sounded.
+    void renderUnheard(std::vector<float>& scratch, std::int64_t frames);
     // `frames` frames rendered as the device's 16-bit stereo into `pcm`.
     void renderPcm(std::int16_t* pcm, std::int64_t frames);
     // How far rendering is behind the clock it follows (after a stop).
@@ -173,6 +177,18 @@ private:
     static std::int64_t primeFrames();
     // A stream that has become ready is given its first silence: false when it failed.
     bool primeDevice(PulseOutput& output);
+    // The device's delay by what the sink keeps (PulseAudio tells the
+    // latency it configured for the streams on it, once asked as a stream
+    // starts) and the stream's buffer; -1 where it is not told.
+    static std::int64_t delayBySinkFrames(PulseOutput const& output);
+    // The quantum PipeWire's graph runs the stream at, by what its service
+    // asks for at once; 0 elsewhere.
+    static std::int64_t graphQuantumFrames(PulseOutput const& output);
+    // Until a stream's first second has been measured, the device's delay
+    // as the stream's first fill reckons it without measuring (by the
+    // graph's quantum on PipeWire, by the latency the sink keeps on
+    // PulseAudio), where it can.
+    static void takeReckonedDelay(PulseOutput const& output);
     // How far the mix has been rendered past the silent clock's line (a
     // stream dropped a moment ago had been given it ahead of being heard):
     // a new stream starts with that much more silence, so that the mix goes

@@ -151,16 +151,8 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
     // The skipped frames are rendered as the silent clock renders, every
     // beat in them stepped and unheard.
     if (skipped > 0) {
-        std::int64_t lossLead = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_mixer.mutex());
-            lossLead = m_mixer.lossLeadNsLocked();
-            m_mixer.setLossLeadNsLocked(INT64_MAX / 4);
-        }
         std::vector<float> scratch;
-        renderAway(scratch, skipped);
-        std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        m_mixer.setLossLeadNsLocked(lossLead);
+        renderUnheard(scratch, skipped);
     }
     {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());

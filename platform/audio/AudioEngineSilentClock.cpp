@@ -39,7 +39,7 @@ void AudioEngine::startSilentClock(StreamClock const* from)
     m_bSilentNow = true;
 }
 
-void AudioEngine::renderSilently(std::vector<float>& scratch, std::int64_t behindNs)
+void AudioEngine::renderSilently(std::vector<float>& scratch, std::int64_t behindNs, bool unheard)
 {
     std::int64_t due = 0;
     {
@@ -54,7 +54,10 @@ void AudioEngine::renderSilently(std::vector<float>& scratch, std::int64_t behin
         startSilentClock(nullptr);
         return;
     }
-    renderAway(scratch, due);
+    if (unheard)
+        renderUnheard(scratch, due);
+    else
+        renderAway(scratch, due);
 }
 
 void AudioEngine::renderAway(std::vector<float>& scratch, std::int64_t frames)
@@ -65,6 +68,21 @@ void AudioEngine::renderAway(std::vector<float>& scratch, std::int64_t frames)
         renderBlock(scratch.data(), n);
         left -= n;
     }
+}
+
+void AudioEngine::renderUnheard(std::vector<float>& scratch, std::int64_t frames)
+{
+    if (frames <= 0)
+        return;
+    std::int64_t lossLead = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        lossLead = m_mixer.lossLeadNsLocked();
+        m_mixer.setLossLeadNsLocked(INT64_MAX / 4);
+    }
+    renderAway(scratch, frames);
+    std::lock_guard<std::mutex> lock(m_mixer.mutex());
+    m_mixer.setLossLeadNsLocked(lossLead);
 }
 
 void AudioEngine::renderPcm(std::int16_t* pcm, std::int64_t frames)

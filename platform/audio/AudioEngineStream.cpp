@@ -55,6 +55,7 @@ bool AudioEngine::primeDevice(PulseOutput& output)
     // of the mix it will be given, so that the beat goes on on the timeline it
     // had (the silent clock's, placed that far ahead of being heard); the rest
     // of its buffer is the mix's, written when it takes the beat over.
+    takeReckonedDelay(output);
     return output.writeSilence(primeFrames());
 }
 
@@ -281,6 +282,7 @@ void AudioEngine::runOutput()
     // The stream is ready and given its first silence; it takes over at the
     // server's first request for sound.
     bool primed = false;
+    std::int64_t primedFrames = 0;
     bool onDevice = false;
     std::int64_t idleSince = -1;
     std::int64_t turnAt = -1;
@@ -293,6 +295,9 @@ void AudioEngine::runOutput()
     StreamClock heardLine;
     std::vector<float> scratch;
     std::int64_t const streamFrames = PulseOutput::kStreamFrames;
+    // New streams the server played past the first silence of before they
+    // took the beat over, in a row.
+    int overrun = 0;
     auto const dropOutput = [&] {
         setOutput(nullptr);
         output.reset();
@@ -450,8 +455,16 @@ void AudioEngine::runOutput()
         // clock keeps to the frames heard by now rather than those the stream
         // would be given, so that the stream, back, takes the mix on from what
         // it plays next.
+        // What the silent clock renders while a new stream is on its way is
+        // heard by no stream: the stream starts with the silence heard before
+        // the frame the mix goes on from when it takes the beat over, all the
+        // silent clock has rendered by then. Its beats are stepped, not
+        // counted as sounded, and no sound of them goes on into the stream
+        // cut short. Through an outage, only once the server has answered
+        // again: the attempts before keep the beat's time silently.
+        bool const onItsWay = output && !stale && (output->answered() || m_iFailedAtNs.load() < 0);
         if (!holdForStream)
-            renderSilently(scratch, stale ? kResumeLeadNs : m_iSilentBehindNs);
+            renderSilently(scratch, stale ? kResumeLeadNs : m_iSilentBehindNs, onItsWay);
         std::int64_t const nextStep = nowNs() + kSilentStepNs;
         if (!output) {
             std::unique_lock<std::mutex> lock(m_mixer.mutex());
@@ -540,19 +553,73 @@ void AudioEngine::runOutput()
             dropOutput();
         } else if (output->state() == PulseOutput::State::Ready && !primed) {
             primed = primeDevice(*output);
+            primedFrames = primeFrames();
             if (!primed) {
                 noteDeviceFailure(output->error());
                 dropOutput();
             }
-        } else if (primed && output->roomFrames() >= streamFrames - primeFrames() + PulseOutput::kBlockFrames) {
+        } else if (primed && output->roomFrames() >= streamFrames - primedFrames + PulseOutput::kBlockFrames) {
             // The server has begun to play the silence: the stream takes the
             // beat over, its silence made up to what is heard before the mix.
-            std::int64_t const played = output->roomFrames() - (streamFrames - primeFrames());
+            // The silent clock catches up first where it keeps the beat's
+            // time (the program may have been stopped since it last
+            // rendered; sounds played once that wait for the stream are not
+            // rendered away), so that the mix goes on from the frame due now
+            // and little time passes between asking the server how far it
+            // has read and writing to it. Where the program was stopped
+            // meanwhile (a loaded machine, a debugger), the server played on
+            // past the silence and drops as much of what it is given next;
+            // its requests lag its reading and tell that only roughly, and
+            // every beat would be heard early by what they miss. A new
+            // stream then takes the beat on, on its grid; a second time in a
+            // row, this one does, its silence made up to what the server
+            // read. A server that does not answer in time is taken at its
+            // requests.
+            std::int64_t const judgedFrom = nowNs();
+            if (!holdForStream)
+                renderSilently(scratch, m_iSilentBehindNs, onItsWay);
+            output->pump(0);
+            std::int64_t const past =
+                output->state() == PulseOutput::State::Ready ? output->readPastWrittenFrames(kReadPastAnswerNs) : -1;
+            if (output->state() == PulseOutput::State::Failed) {
+                noteDeviceFailure(output->error());
+                dropOutput();
+                continue;
+            }
+            std::int64_t const requested = output->roomFrames() - (streamFrames - primedFrames);
+            // Judged over a longer time than the server is given to answer,
+            // the program was stopped meanwhile, and what it judged by is
+            // stale.
+            bool const stoppedMeanwhile = nowNs() - judgedFrom > kReadPastAnswerNs + kTakeOverSlackNs;
+            std::int64_t readPast = 0;
+            if (stoppedMeanwhile || past > 0 || requested > primedFrames + PulseOutput::kBlockFrames) {
+                readPast = std::max<std::int64_t>(0, std::max(past, requested - primedFrames));
+                if (stoppedMeanwhile)
+                    qCDebug(lcAudio) << "The program was stopped as the new stream took the beat over";
+                else
+                    qCDebug(lcAudio) << "The sound server played" << readPast * 1000 / PulseOutput::kRate
+                                     << "ms past the silence the new stream was given";
+                if (++overrun < 2) {
+                    dropOutput();
+                    continue;
+                }
+            }
+            overrun = 0;
+            // The silence played is made up, and what the server read past
+            // it; and where the server told since the stream was given its
+            // first silence what the device's delay will be reckoned by (the
+            // delay the first fill sets, which the stream's line must agree
+            // with, or a series the silent clock began is heard off its grid
+            // by the difference: 10 ms on either server), the silence ahead
+            // of the mix is made up to it.
+            takeReckonedDelay(*output);
+            std::int64_t const played = std::min(requested, primedFrames) + readPast;
+            std::int64_t const more = primeFrames() - primedFrames;
             std::int64_t const ahead = mixAheadOfSilentClock();
             if (ahead > 0)
                 qCDebug(lcAudio) << "The new stream starts" << ahead * 1000 / PulseOutput::kRate
                                  << "ms later: the mix had been rendered that far ahead of its line";
-            if (!output->writeSilence(std::min(played, primeFrames()) + ahead)) {
+            if (!output->writeSilence(std::max<std::int64_t>(0, played + more + ahead))) {
                 noteDeviceFailure(output->error());
                 dropOutput();
                 continue;

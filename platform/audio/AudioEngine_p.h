@@ -62,6 +62,13 @@ constexpr std::int64_t kFedDryNs = 400 * kMs;
 // of its server's in it (AudioEngine::renderToDevice): a millisecond, as the
 // requests waver.
 constexpr double kStartLineRiseFrames = PulseOutput::kRate / 1000.0;
+// How long a new stream's server is given to tell how far it has read
+// (AudioEngine::runOutput); a local server answers within a millisecond or
+// two, and where one held up does not, its requests tell.
+constexpr std::int64_t kReadPastAnswerNs = 50 * kMs;
+// What the rest of a new stream's taking the beat over takes at the most,
+// beyond that wait, where the program runs.
+constexpr std::int64_t kTakeOverSlackNs = 50 * kMs;
 // The longest the engine waits on the server at once while the stream takes
 // sound (the server asks far more often).
 constexpr std::int64_t kLongestWaitNs = 100 * kMs;

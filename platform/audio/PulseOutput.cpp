@@ -54,6 +54,8 @@ bool PulseOutput::begin()
     close();
     m_iUnansweredNs = 0;
     m_iTimingAskedNs = -1;
+    m_bTimingAsked = false;
+    m_iTimingWaitedNs = 0;
     m_iLastReadIndex = -1;
     m_iReadStep = 0;
     m_state = State::Connecting;
@@ -173,9 +175,14 @@ void PulseOutput::askForTiming()
     if (m_iTimingAskedNs >= 0 && now - m_iTimingAskedNs < kTimingEveryNs)
         return;
     m_iTimingAskedNs = now;
+    // A question still unanswered goes on counting.
+    if (!m_bTimingAsked)
+        m_iTimingWaitedNs = 0;
+    m_bTimingAsked = true;
     pa_operation* const op = pa_stream_update_timing_info(
         m_pStream,
         [](pa_stream*, int success, void* self) {
+            static_cast<PulseOutput*>(self)->m_bTimingAsked = false;
             if (success)
                 static_cast<PulseOutput*>(self)->noteReadIndex();
         },
@@ -237,6 +244,8 @@ void PulseOutput::step(std::int64_t waitedNs)
         fail("interrupted");
         return;
     }
+    if (m_bTimingAsked)
+        m_iTimingWaitedNs += waitedNs;
     bool answered = false;
     if (m_state == State::Connecting && !m_pStream) {
         pa_context_state_t const c = pa_context_get_state(m_pContext);
@@ -370,21 +379,52 @@ bool PulseOutput::queuedFrames(std::int64_t& frames) const
     return true;
 }
 
-std::int64_t PulseOutput::reportedQueuedFrames() const
+bool PulseOutput::reportedUnreadFrames(std::int64_t& frames) const
 {
     pa_timing_info const* timing =
         m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
     if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
-        return -1;
+        return false;
     // libpulse keeps the write index up to date with every write since the
-    // report; the read index and the sink's latency are the server's, as of
-    // the report's moment.
-    std::int64_t const playedSince = timing->playing ? reportAgeNs(*timing) * kRate / 1000000000 : 0;
+    // report; the read index is the server's, as of the report's moment.
+    std::int64_t const readSince = timing->playing ? reportAgeNs(*timing) * kRate / 1000000000 : 0;
     // Negative where the server has read past the last frame written: the
     // division is a signed one, or such a count would come out vast.
-    std::int64_t const frames =
-        (timing->write_index - timing->read_index) / std::int64_t(kFrameBytes) + sinkLatencyFrames() - playedSince;
-    return std::max<std::int64_t>(0, frames);
+    frames = (timing->write_index - timing->read_index) / std::int64_t(kFrameBytes) - readSince;
+    return true;
+}
+
+std::int64_t PulseOutput::reportedQueuedFrames() const
+{
+    std::int64_t unread = 0;
+    if (!reportedUnreadFrames(unread))
+        return -1;
+    // The sink's latency, as of the report: what it has read and not played.
+    return std::max<std::int64_t>(0, unread + sinkLatencyFrames());
+}
+
+std::int64_t PulseOutput::readPastWrittenFrames(std::int64_t maxWaitNs)
+{
+    if (m_state != State::Ready || !m_pStream)
+        return -1;
+    bool answered = false;
+    pa_operation* const op = pa_stream_update_timing_info(
+        m_pStream, [](pa_stream*, int success, void* flag) { *static_cast<bool*>(flag) = success != 0; }, &answered);
+    if (!op)
+        return -1;
+    std::int64_t const until = AudioMixer::nowNs() + maxWaitNs;
+    for (std::int64_t left = maxWaitNs; !answered && left > 0 && m_state == State::Ready;
+         left = until - AudioMixer::nowNs())
+        pump(left);
+    // Not answered in time: the answer, if it comes, is not taken (its flag
+    // is gone by then).
+    if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+        pa_operation_cancel(op);
+    pa_operation_unref(op);
+    std::int64_t unread = 0;
+    if (!answered || !reportedUnreadFrames(unread))
+        return -1;
+    return std::max<std::int64_t>(0, -unread);
 }
 
 bool PulseOutput::timingHeldUp() const
@@ -393,7 +433,8 @@ bool PulseOutput::timingHeldUp() const
         m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
     if (!timing)
         return false;
-    return std::int64_t(timing->transport_usec) * 1000 > kLateTimingNs || reportAgeNs(*timing) > kOldTimingNs;
+    return std::int64_t(timing->transport_usec) * 1000 > kLateTimingNs
+           || (m_bTimingAsked && m_iTimingWaitedNs > kUnansweredTimingNs);
 }
 
 std::int64_t PulseOutput::unreadFrames() const

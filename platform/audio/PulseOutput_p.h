@@ -103,16 +103,24 @@ public:
     // it started up to 10 ms short of what they said and came back only
     // slowly, further after a report that came late.
     std::int64_t reportedQueuedFrames() const;
+    // Frames the server has read past the last frame written, having played
+    // on through a stretch it was given nothing for (it drops as much of
+    // what it is given next), as its timing of the stream tells when asked
+    // now: 0 where it has not, -1 where it did not answer within maxWaitNs.
+    std::int64_t readPastWrittenFrames(std::int64_t maxWaitNs);
     // Whether the server's last timing report of the stream came from a
     // server held up (its main thread starved, as on a busy machine): made
     // more than kLateTimingNs after it was asked for (a local server answers
-    // within a millisecond or two), or more than kOldTimingNs ago (a question
-    // left unanswered meanwhile). libpulse counts the wait for an answer as
-    // time the server played, and queuedFrames() comes that much short;
-    // one that rests on an old report tells nothing of the time since.
+    // within a millisecond or two), or a question asked since left
+    // unanswered for more than kUnansweredTimingNs of the time the program
+    // waited on the server (a stop of the program itself, by a debugger or a
+    // loaded machine, is no sign of the server's). libpulse counts the wait
+    // for an answer as time the server played, and queuedFrames() comes that
+    // much short; one that rests on an old report tells nothing of the time
+    // since.
     bool timingHeldUp() const;
     static constexpr std::int64_t kLateTimingNs = 20000000;
-    static constexpr std::int64_t kOldTimingNs = 300000000;
+    static constexpr std::int64_t kUnansweredTimingNs = 100000000;
     // Frames written that the server has not taken from the stream yet, by
     // what it has asked for (the stream's buffer less the room in it): the
     // place from which what is queued can still be written over, whatever
@@ -190,6 +198,10 @@ private:
     static constexpr std::int64_t kTimingEveryNs = 200000000;
     // What a timing report told of the read index (readStepFrames()).
     void noteReadIndex();
+    // Frames written that the server has not read, as its last timing report
+    // tells them, carried on at the stream's rate to now: negative where it
+    // has read past the last of them. False without a report.
+    bool reportedUnreadFrames(std::int64_t& frames) const;
 
     pa_mainloop* m_pLoop = nullptr;
     pa_context* m_pContext = nullptr;
@@ -197,6 +209,10 @@ private:
     State m_state = State::Closed;
     std::int64_t m_iUnansweredNs = 0;
     std::int64_t m_iTimingAskedNs = -1;
+    // A question of the stream's timing not answered yet, and how long the
+    // program has waited on the server since it was asked.
+    bool m_bTimingAsked = false;
+    std::int64_t m_iTimingWaitedNs = 0;
     std::atomic<bool> m_bInterrupted{false};
     std::mutex m_loopMutex; // keeps the loop alive while interrupt() wakes it
     QString m_sError;

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -279,7 +280,9 @@ class TestAudioDevice : public QObject
 
     // The beat player (beat_player.cpp) started on the private server, its
     // engine's log kept; true once it says its beats reach the server.
-    bool startPlayer(QProcess& player, QByteArray& out)
+    // `atSeries` is called as soon as it has printed its series (its stream
+    // on its way, or just begun).
+    bool startPlayer(QProcess& player, QByteArray& out, std::function<void()> const& atSeries = {})
     {
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -288,6 +291,17 @@ class TestAudioDevice : public QObject
         player.start(QStringLiteral(BEAT_PLAYER), {m_click, QStringLiteral("208")});
         if (!player.waitForStarted(10000))
             return false;
+        if (atSeries) {
+            bool const series = QTest::qWaitFor(
+                [&] {
+                    out += player.readAllStandardOutput();
+                    return out.contains("series ");
+                },
+                20000);
+            if (!series)
+                return false;
+            atSeries();
+        }
         return QTest::qWaitFor(
             [&] {
                 out += player.readAllStandardOutput();
@@ -694,6 +708,7 @@ private slots:
         else
             m_server.pause();
         QTest::qWait(3000); // the outage itself, beyond the engine's two seconds
+        std::int64_t const answersAgain = AudioEngine::nowNs();
         if (killed)
             QVERIFY(m_server.start());
         else
@@ -728,8 +743,16 @@ private slots:
             // off its grid. Only as the sound comes back.
             bool const stepped = b.late && m_server.kind() == SoundServerKind::PipeWire
                                  && b.heardNs >= soundBack - 300000000 && b.heardNs < soundBack + 200000000;
-            QVERIFY2(!b.late || (stepped && ++steppedAsItCameBack == 1),
-                     qPrintable(QString("beat %1 late").arg(b.index)));
+            // A new stream (the server killed and started again) goes on
+            // from the frame due when its server first asks for sound (a
+            // sink just started may take a second to), with the silence
+            // heard before that frame: the beats the silent clock rendered
+            // while it was on its way are heard by no stream, and stepped.
+            bool const onItsWay = b.late && killed && b.heardNs >= answersAgain && b.heardNs < soundBack + 200000000;
+            QVERIFY2(!b.late || onItsWay || (stepped && ++steppedAsItCameBack == 1),
+                     qPrintable(QString("beat %1 late, heard %2 ms after the sound was back")
+                                    .arg(b.index)
+                                    .arg((b.heardNs - soundBack) / 1e6)));
         }
         // The outage began and ended once each: nothing else was told.
         QVERIFY2(AudioLog::count("No sound from") == 1 && AudioLog::count("Sound is back on") == 1
@@ -753,16 +776,25 @@ private slots:
     // (not a real-time one: a loaded machine keeps it waiting) is held as
     // the player continues, just before a beat is heard, that beat is not
     // sounded, rather than sent and lost.
+    // Stopped as its stream begins (before, as or just after the stream takes
+    // the beat over from the silent clock, which began the series), the
+    // player goes on on the series' grid: the server played on past the
+    // stream's first silence meanwhile, and drops as much of what it is
+    // given next. The first beat, due while it was stopped, is stepped; the
+    // lamps light with the grid (an error of the delay the new stream
+    // reckons shows there, for the series' life).
     void programStoppedAndContinued_data()
     {
         QTest::addColumn<int>("stopMs");
         QTest::addColumn<int>("stops");
         QTest::addColumn<int>("heldMs");
         QTest::addColumn<int>("serverHeldMs");
-        QTest::newRow("half a second, three times") << 500 << 3 << 0 << 0;
-        QTest::newRow("two and a half seconds") << 2500 << 1 << 0 << 0;
-        QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25 << 0;
-        QTest::newRow("half a second, the server's thread held as a beat is heard") << 500 << 1 << 0 << 70;
+        QTest::addColumn<bool>("asItBegins");
+        QTest::newRow("half a second, three times") << 500 << 3 << 0 << 0 << false;
+        QTest::newRow("two and a half seconds") << 2500 << 1 << 0 << 0 << false;
+        QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25 << 0 << false;
+        QTest::newRow("half a second, the server's thread held as a beat is heard") << 500 << 1 << 0 << 70 << false;
+        QTest::newRow("a third of a second, as its stream begins") << 300 << 0 << 0 << 0 << true;
     }
     void programStoppedAndContinued()
     {
@@ -770,6 +802,7 @@ private slots:
         QFETCH(int, stops);
         QFETCH(int, heldMs);
         QFETCH(int, serverHeldMs);
+        QFETCH(bool, asItBegins);
         if (!m_server.running())
             QVERIFY(m_server.start());
         // A stream of the test's own keeps the sink at a short latency, as a
@@ -785,7 +818,25 @@ private slots:
         QProcess player;
         QByteArray out;
         auto const readOut = [&] { out += player.readAllStandardOutput(); };
-        QVERIFY(startPlayer(player, out));
+        std::vector<std::int64_t> continued;
+        // While it is stopped, the player cannot tell a step of its server's,
+        // nor move its mix on for it.
+        std::vector<SinkRecorder::Stretch> notJudging;
+        auto const stopPlayer = [&](std::int64_t continueAt) {
+            std::int64_t const stoppedAt = AudioEngine::nowNs();
+            ::kill(pid_t(player.processId()), SIGSTOP);
+            if (continueAt > 0)
+                sleepUntil(continueAt);
+            else
+                QThread::msleep(std::uint32_t(stopMs));
+            continued.push_back(AudioEngine::nowNs());
+            notJudging.push_back({stoppedAt, continued.back()});
+            ::kill(pid_t(player.processId()), SIGCONT);
+        };
+        if (asItBegins)
+            QVERIFY(startPlayer(player, out, [&] { stopPlayer(0); }));
+        else
+            QVERIFY(startPlayer(player, out));
         std::int64_t const readyNs = AudioEngine::nowNs();
         std::int64_t const delay = AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs();
         // The series, as the player printed it at its start.
@@ -807,11 +858,9 @@ private slots:
             }
         };
         holdRenderer();
-        std::vector<std::int64_t> continued;
-        // Until its stream has settled (it opened before the player said it
-        // was ready), and while it is stopped, the player cannot tell a step
-        // of its server's, nor move its mix on for it.
-        std::vector<SinkRecorder::Stretch> notJudging{{readyNs, readyNs + TickwrenAudio::ClockEstimator::kSettleNs}};
+        // Nor until its stream has settled (it opened before the player said
+        // it was ready).
+        notJudging.push_back({readyNs, readyNs + TickwrenAudio::ClockEstimator::kSettleNs});
         for (int i = 0; i < stops; ++i) {
             QTest::qWait(1500);
             if (heldMs > 0) {
@@ -827,15 +876,7 @@ private slots:
                 std::int64_t const beat = (at - first - delay) / interval + 1;
                 continueAt = first + beat * interval + delay - std::int64_t(serverHeldMs) * 1000000;
             }
-            std::int64_t const stoppedAt = AudioEngine::nowNs();
-            ::kill(pid_t(player.processId()), SIGSTOP);
-            if (continueAt > 0)
-                sleepUntil(continueAt);
-            else
-                QThread::msleep(std::uint32_t(stopMs));
-            continued.push_back(AudioEngine::nowNs());
-            notJudging.push_back({stoppedAt, continued.back()});
-            ::kill(pid_t(player.processId()), SIGCONT);
+            stopPlayer(continueAt);
             if (serverHeldMs > 0 && !m_server.holdMainThread(serverHeldMs))
                 QSKIP("the test may not trace the sound server");
         }
@@ -879,11 +920,15 @@ private slots:
         QVERIFY(interval > 0);
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
+        // The lamps light on the grid; where the stream began as the player
+        // was stopped, within what the delay's measure over the stream's
+        // first second moves them.
+        std::int64_t const lampsWithinNs = asItBegins ? 5000000 : 20000000;
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
             std::int64_t const offGrid = b.heardNs - (first + b.index * interval + delay);
-            QVERIFY2(qAbs(offGrid) <= 20000000,
+            QVERIFY2(qAbs(offGrid) <= lampsWithinNs,
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
         }
         // Where a recording does not have every beat the engine sounded
