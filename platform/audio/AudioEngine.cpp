@@ -188,11 +188,8 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         m_bDelayBySink = bySink;
         if (s_bDelayMeasured.load())
             return;
-        if (byQuantum) {
-            frames = queuedAheadOfTheGraph(output);
-            quantum = longest;
-        } else if (bySink) {
-            frames = delayBySinkFrames(output);
+        if (byQuantum || bySink) {
+            frames = reckonedDelayFrames(output);
         } else if (!first) {
             return;
         }
@@ -258,14 +255,19 @@ std::int64_t AudioEngine::graphQuantumFrames(PulseOutput const& output)
     return !output.keepsStalledTime() && longest >= kLeastGraphQuantum && longest <= kMostGraphQuantum ? longest : 0;
 }
 
+std::int64_t AudioEngine::reckonedDelayFrames(PulseOutput const& output)
+{
+    std::int64_t const quantum = graphQuantumFrames(output);
+    return quantum > 0 ? queuedAheadOfTheGraph(output) + quantum : delayBySinkFrames(output);
+}
+
 void AudioEngine::takeReckonedDelay(PulseOutput const& output)
 {
-    if (s_bDelayMeasured.load())
+    // On PipeWire the device's latency comes with the server's timing of
+    // the stream, which it may not have told yet.
+    if (s_bDelayMeasured.load() || (graphQuantumFrames(output) > 0 && output.reportedQueuedFrames() < 0))
         return;
-    std::int64_t const quantum = graphQuantumFrames(output);
-    std::int64_t const frames = quantum > 0 && output.reportedQueuedFrames() >= 0
-                                    ? queuedAheadOfTheGraph(output) + quantum
-                                    : delayBySinkFrames(output);
+    std::int64_t const frames = reckonedDelayFrames(output);
     if (frames > 0)
         s_deviceDelayNs = frames * 1000000000 / PulseOutput::kRate;
 }

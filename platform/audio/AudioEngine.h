@@ -184,10 +184,12 @@ private:
     // The quantum PipeWire's graph runs the stream at, by what its service
     // asks for at once; 0 elsewhere.
     static std::int64_t graphQuantumFrames(PulseOutput const& output);
-    // Until a stream's first second has been measured, the device's delay
-    // as the stream's first fill reckons it without measuring (by the
-    // graph's quantum on PipeWire, by the latency the sink keeps on
-    // PulseAudio), where it can.
+    // The device's delay as the stream's first fill reckons it without
+    // measuring: by the graph's quantum on PipeWire, by the latency the sink
+    // keeps on PulseAudio; -1 where neither is told.
+    static std::int64_t reckonedDelayFrames(PulseOutput const& output);
+    // Until a stream's first second has been measured, that delay is taken
+    // as the device's, where it can be.
     static void takeReckonedDelay(PulseOutput const& output);
     // How far the mix has been rendered past the silent clock's line (a
     // stream dropped a moment ago had been given it ahead of being heard):
