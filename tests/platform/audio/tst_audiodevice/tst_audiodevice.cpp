@@ -921,12 +921,15 @@ private slots:
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
         // The lamps light on the grid; where the stream began as the player
-        // was stopped, within what the delay's measure over the stream's
-        // first second moves them.
-        std::int64_t const lampsWithinNs = asItBegins ? 5000000 : 20000000;
+        // was stopped, within 5 ms until the delay's measure over the
+        // stream's first second may move them (an error of the delay the
+        // new stream reckoned shows from its first beat).
         for (std::size_t i = 0; i < beats.size(); ++i) {
             Beat const& b = beats[i];
             QCOMPARE(b.index, std::int64_t(i));
+            bool const beforeTheMeasure =
+                asItBegins && b.heardNs < continued.front() + TickwrenAudio::ClockEstimator::kSettleNs;
+            std::int64_t const lampsWithinNs = beforeTheMeasure ? 5000000 : 20000000;
             std::int64_t const offGrid = b.heardNs - (first + b.index * interval + delay);
             QVERIFY2(qAbs(offGrid) <= lampsWithinNs,
                      qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
