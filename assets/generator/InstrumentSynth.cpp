@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -209,15 +210,17 @@ std::vector<double> pluck(QString const& instrument, double frequency, int rate,
 // bites, with vibrato that sets in after the attack and a little bow noise.
 std::vector<double> bow(QString const& instrument, double frequency, int rate, std::size_t frames)
 {
-    std::vector<Resonance> formants;
+    // Three formants for every bowed instrument, held in place: a vector
+    // assigned from a list here draws a false warning from the optimizer.
+    std::array<Resonance, 3> formants{};
     double vibratoCents = 6.0;
     if (instrument == QLatin1String("doublebass")) {
-        formants = {{95.0, 4.0, 1.0}, {250.0, 3.0, 0.7}, {900.0, 2.0, 0.35}};
+        formants = {{{95.0, 4.0, 1.0}, {250.0, 3.0, 0.7}, {900.0, 2.0, 0.35}}};
         vibratoCents = 5.0;
     } else if (instrument == QLatin1String("cello")) {
-        formants = {{160.0, 4.0, 1.0}, {420.0, 3.0, 0.7}, {1500.0, 2.0, 0.4}};
+        formants = {{{160.0, 4.0, 1.0}, {420.0, 3.0, 0.7}, {1500.0, 2.0, 0.4}}};
     } else {
-        formants = {{290.0, 5.0, 1.0}, {480.0, 4.0, 0.7}, {2700.0, 2.5, 0.6}};
+        formants = {{{290.0, 5.0, 1.0}, {480.0, 4.0, 0.7}, {2700.0, 2.5, 0.6}}};
     }
     int const harmonics = std::max(1, std::min(40, int(15000.0 / frequency)));
     std::vector<double> gain(std::size_t(harmonics) + 1, 0.0);
