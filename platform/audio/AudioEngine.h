@@ -194,11 +194,14 @@ private:
     // How far the mix has been rendered past the silent clock's line (a
     // stream dropped a moment ago had been given it ahead of being heard):
     // a new stream starts with that much more silence, so that the mix goes
-    // on on its line.
-    std::int64_t mixAheadOfSilentClock();
+    // on on its line; negative where the mix is behind its line. Reckoned as
+    // of `atNs`, the moment the stream's silence was placed by.
+    std::int64_t mixAheadOfSilentClock(std::int64_t atNs);
     // The stream takes the beat over, `aheadFrames` of silence more than its
-    // first silence before the mix.
-    void startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames = 0);
+    // first silence before the mix (fewer where negative), its line drawn
+    // from `placedAtNs`: the moment by which what the server had played was
+    // judged.
+    void startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames, std::int64_t placedAtNs);
     // The stream takes the beat (back) over, on its clock as it stands.
     void resumeDevice();
     // While a new stream settles: what it holds queued after a write, by its

@@ -59,24 +59,25 @@ bool AudioEngine::primeDevice(PulseOutput& output)
     return output.writeSilence(primeFrames());
 }
 
-std::int64_t AudioEngine::mixAheadOfSilentClock()
+std::int64_t AudioEngine::mixAheadOfSilentClock(std::int64_t atNs)
 {
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
     StreamClock const clock = m_mixer.clockLocked();
     if (!clock.valid)
         return 0;
-    double const due = std::ceil(clock.frameAt(nowNs() - m_iSilentBehindNs));
-    return std::max<std::int64_t>(0, m_mixer.renderedFramesLocked() - std::int64_t(due));
+    double const due = std::ceil(clock.frameAt(atNs - m_iSilentBehindNs));
+    return m_mixer.renderedFramesLocked() - std::int64_t(due);
 }
 
-void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames)
+void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames,
+                              std::int64_t placedAtNs)
 {
     {
         std::lock_guard<std::mutex> lock(m_formatMutex);
         m_format = OutputFormat{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
         m_sDeviceName = PulseOutput::serverName();
     }
-    std::int64_t const now = nowNs();
+    std::int64_t const now = placedAtNs;
     {
         // The beat goes on on the timeline it had: the frame the mix goes on
         // from is heard deviceBufferNs() from now (the silence before it is
@@ -612,10 +613,29 @@ void AudioEngine::runOutput()
             // with, or a series the silent clock began is heard off its grid
             // by the difference: 10 ms on either server), the silence ahead
             // of the mix is made up to it.
+            //
+            // What the server has played is taken, where it answered, from
+            // where its timing report puts its reading, less what the sink
+            // holds of it: its requests lag its reading by up to a request
+            // (20 ms), and every beat of the new stream would be heard early
+            // by what they miss. A server that runs on through a stall keeps
+            // its reading exact across it; one that does not is taken at its
+            // requests, its line measured over the stream's first second. The
+            // mix is placed, and the stream's line drawn, from the moment the
+            // reading is carried on to.
             takeReckonedDelay(*output);
-            std::int64_t const played = std::min(requested, primedFrames) + readPast;
+            std::int64_t const placedAt = nowNs();
+            std::int64_t played = std::min(requested, primedFrames) + readPast;
+            std::int64_t read = 0;
+            if (past >= 0 && output->keepsStalledTime() && output->reportedReadFrames(read))
+                played = read - output->sinkLatencyFrames() + sinkHoldsNs() * PulseOutput::kRate / 1000000000;
             std::int64_t const more = primeFrames() - primedFrames;
-            std::int64_t const ahead = mixAheadOfSilentClock();
+            // Behind its line by then (the server took a while to answer,
+            // on a busy machine), the mix starts with as much less silence,
+            // so that every frame is heard when the silent clock counted it;
+            // held for the stream, it starts with it.
+            std::int64_t const ahead = holdForStream ? std::max<std::int64_t>(0, mixAheadOfSilentClock(placedAt))
+                                                     : mixAheadOfSilentClock(placedAt);
             if (ahead > 0)
                 qCDebug(lcAudio) << "The new stream starts" << ahead * 1000 / PulseOutput::kRate
                                  << "ms later: the mix had been rendered that far ahead of its line";
@@ -624,7 +644,7 @@ void AudioEngine::runOutput()
                 dropOutput();
                 continue;
             }
-            startDevice(estimator, ahead);
+            startDevice(estimator, ahead, placedAt);
             estimator->setHolding(!output->keepsStalledTime());
             onDevice = true;
             underflows = 0;

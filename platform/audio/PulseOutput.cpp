@@ -379,18 +379,29 @@ bool PulseOutput::queuedFrames(std::int64_t& frames) const
     return true;
 }
 
+bool PulseOutput::reportedReadFrames(std::int64_t& frames) const
+{
+    pa_timing_info const* timing =
+        m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
+    if (!timing || timing->read_index_corrupt)
+        return false;
+    std::int64_t const readSince = timing->playing ? reportAgeNs(*timing) * kRate / 1000000000 : 0;
+    frames = timing->read_index / std::int64_t(kFrameBytes) + readSince;
+    return true;
+}
+
 bool PulseOutput::reportedUnreadFrames(std::int64_t& frames) const
 {
     pa_timing_info const* timing =
         m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
-    if (!timing || timing->read_index_corrupt || timing->write_index_corrupt)
+    std::int64_t read = 0;
+    if (!timing || timing->write_index_corrupt || !reportedReadFrames(read))
         return false;
     // libpulse keeps the write index up to date with every write since the
     // report; the read index is the server's, as of the report's moment.
-    std::int64_t const readSince = timing->playing ? reportAgeNs(*timing) * kRate / 1000000000 : 0;
     // Negative where the server has read past the last frame written: the
     // division is a signed one, or such a count would come out vast.
-    frames = (timing->write_index - timing->read_index) / std::int64_t(kFrameBytes) - readSince;
+    frames = timing->write_index / std::int64_t(kFrameBytes) - read;
     return true;
 }
 

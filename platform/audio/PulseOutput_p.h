@@ -133,6 +133,10 @@ public:
     // The latency of the device behind the server, in frames, as its last
     // timing report of the stream tells it (0 where none has come).
     std::int64_t sinkLatencyFrames() const;
+    // Frames the server has taken from the stream since it began, as its
+    // last timing report tells them, carried on at the stream's rate to now
+    // while it plays. False without a report.
+    bool reportedReadFrames(std::int64_t& frames) const;
     // From any thread: a wait under way returns at once (a player changed
     // something the engine must write now).
     void wake();

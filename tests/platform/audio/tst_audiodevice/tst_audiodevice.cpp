@@ -782,7 +782,9 @@ private slots:
     // stream's first silence meanwhile, and drops as much of what it is
     // given next. The first beat, due while it was stopped, is stepped; the
     // lamps light with the grid (an error of the delay the new stream
-    // reckons shows there, for the series' life).
+    // reckons shows there, for the series' life). Stopped only a moment, the
+    // player takes the beat over as the server goes on asking for the
+    // stream's first sound, its requests a part of one behind its reading.
     void programStoppedAndContinued_data()
     {
         QTest::addColumn<int>("stopMs");
@@ -795,6 +797,7 @@ private slots:
         QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25 << 0 << false;
         QTest::newRow("half a second, the server's thread held as a beat is heard") << 500 << 1 << 0 << 70 << false;
         QTest::newRow("a third of a second, as its stream begins") << 300 << 0 << 0 << 0 << true;
+        QTest::newRow("a twentieth of a second, as its stream begins") << 50 << 0 << 0 << 0 << true;
     }
     void programStoppedAndContinued()
     {
