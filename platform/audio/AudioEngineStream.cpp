@@ -634,8 +634,9 @@ void AudioEngine::runOutput()
             // on a busy machine), the mix starts with as much less silence,
             // so that every frame is heard when the silent clock counted it;
             // held for the stream, it starts with it.
-            std::int64_t const ahead = holdForStream ? std::max<std::int64_t>(0, mixAheadOfSilentClock(placedAt))
-                                                     : mixAheadOfSilentClock(placedAt);
+            std::int64_t ahead = mixAheadOfSilentClock(placedAt);
+            if (holdForStream)
+                ahead = std::max<std::int64_t>(0, ahead);
             if (ahead > 0)
                 qCDebug(lcAudio) << "The new stream starts" << ahead * 1000 / PulseOutput::kRate
                                  << "ms later: the mix had been rendered that far ahead of its line";
