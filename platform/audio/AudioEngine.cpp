@@ -112,7 +112,7 @@ void AudioEngine::setDeviceTimingLocked()
     m_mixer.setRewindableLocked(true);
 }
 
-void AudioEngine::measureDeviceDelay(PulseOutput& output)
+void AudioEngine::measureDeviceDelay(PulseOutput& output, StreamClock const& clock)
 {
     if (m_iDelayMeasuredUntilNs < 0)
         return;
@@ -127,7 +127,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         if (!m_bDelaySpoiled && output.timingHeldUp()) {
             m_bDelaySpoiled = true;
             qCDebug(lcAudio) << "The server was held up while the delay was measured: the measure ends with"
-                             << m_lDelaySamples.size() << "fills measured";
+                             << m_lPlayedFrames.size() << "fills measured";
         }
         // PipeWire's service reports from some moment of its graph's cycle,
         // and its first report lay 3 to 17 ms short of the sound (once 7 ms
@@ -158,13 +158,12 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
         // measure is taken from then on, of what the reports themselves say
         // (libpulse's smoothing of them came up to 10 ms short through the
         // first second, and a series placed by it kept that error for good).
-        // A fill made before a request the server was slow to send (its
-        // thread waited for a processor) finds room the request has not told
-        // yet, and comes out short by what it would have told: the median of
-        // the fills is taken, which such fills do not move.
         std::int64_t const reported = output.reportedQueuedFrames();
-        if (!m_bDelaySpoiled && output.readStepFrames() > 0 && reported > 0)
-            m_lDelaySamples.push_back(reported + room);
+        if (!m_bDelaySpoiled && output.readStepFrames() > 0 && reported > 0) {
+            std::int64_t const at = nowNs();
+            std::lock_guard<std::mutex> lock(m_mixer.mutex());
+            m_lPlayedFrames.push_back({at, m_mixer.renderedFramesLocked() - reported});
+        }
 
         // The first report places the stream's first sounds, unless a
         // reckoning below serves better; the median of the first second then
@@ -212,9 +211,24 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output)
             // tells, and the quantum the graph plays at, it comes within
             // 1.2 ms of what the sound shows, on every stream alike.
             frames = queuedAheadOfTheGraph(output);
-        } else if (m_lDelaySamples.size() >= 10) {
-            auto const middle = m_lDelaySamples.begin() + std::ptrdiff_t(m_lDelaySamples.size() / 2);
-            std::nth_element(m_lDelaySamples.begin(), middle, m_lDelaySamples.end());
+        } else if (m_lPlayedFrames.size() >= 10) {
+            // Every sound is placed on the stream's clock, and heard when the
+            // server plays its frame: the delay is how far the clock lies
+            // ahead of the frame played, taken against the clock as it now
+            // stands. What a fill leaves as room, which the clock follows
+            // the highest of, tells it only where the fill came just as the
+            // server asked: on a loaded machine (its requests late, or the
+            // engine's fills) the room after each fill came up to a block
+            // short of the clock for a whole stream, and the lamps lit up to
+            // 10 ms before the sound for as long as it lasted. A report the
+            // server was slow to send lies short of the frame it plays: the
+            // median is taken, which such reports do not move.
+            std::vector<std::int64_t> ahead;
+            ahead.reserve(m_lPlayedFrames.size());
+            for (PlayedFrame const& p : m_lPlayedFrames)
+                ahead.push_back(std::llround(clock.frameAt(p.atNs)) - p.frame);
+            auto const middle = ahead.begin() + std::ptrdiff_t(ahead.size() / 2);
+            std::nth_element(ahead.begin(), middle, ahead.end());
             frames = *middle;
         } else {
             // Too little to go by: the delay measured before is kept.

@@ -204,10 +204,11 @@ private:
     void startDevice(std::unique_ptr<ClockEstimator>& estimator, std::int64_t aheadFrames, std::int64_t placedAtNs);
     // The stream takes the beat (back) over, on its clock as it stands.
     void resumeDevice();
-    // While a new stream settles: what it holds queued after a write, by its
-    // server's timing, until the server is seen held up; once settled, the
-    // mean is the device's delay. The first report sets it at once.
-    void measureDeviceDelay(PulseOutput& output);
+    // While a new stream settles: the frame its server plays after a write,
+    // by its timing reports, until the server is seen held up; once settled,
+    // how far the stream's clock (`clock`) lies ahead of it is the device's
+    // delay. The first report sets it at once.
+    void measureDeviceDelay(PulseOutput& output, StreamClock const& clock);
     // Tells the stream's clock estimate what the output has taken by `now`,
     // and gives the estimate that follows. Under the mixer's mutex.
     StreamClock const& observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now);
@@ -291,8 +292,14 @@ private:
     // The first sounds placed by the latency the sink keeps (PulseAudio).
     bool m_bDelayBySink = false;
     bool m_bDelaySpoiled = false;
-    // What each fill of the first second found queued ahead of the sound.
-    std::vector<std::int64_t> m_lDelaySamples;
+    // The frame the server played at each fill of the first second, as its
+    // timing reports tell it, and when.
+    struct PlayedFrame
+    {
+        std::int64_t atNs;
+        std::int64_t frame;
+    };
+    std::vector<PlayedFrame> m_lPlayedFrames;
     mutable std::mutex m_formatMutex;
     OutputFormat m_format;
     QString m_sDeviceName;

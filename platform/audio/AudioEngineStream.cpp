@@ -96,8 +96,8 @@ void AudioEngine::startDevice(std::unique_ptr<ClockEstimator>& estimator, std::i
     m_pace.newLine();
     m_iPendingMove = 0;
     m_iDelayMeasuredUntilNs = nowNs() + ClockEstimator::kSettleNs;
-    m_lDelaySamples.clear();
-    m_lDelaySamples.reserve(128);
+    m_lPlayedFrames.clear();
+    m_lPlayedFrames.reserve(128);
     m_bDelayKnown = false;
     m_bDelayBySink = false;
     m_bDelaySpoiled = false;
@@ -188,7 +188,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         return true;
     m_iFilledAtNs = filledAt;
     ++m_nFills;
-    measureDeviceDelay(output);
+    measureDeviceDelay(output, estimator.clock());
     if (!std::isnan(m_fStartLine) && estimator.settled(filledAt)) {
         // The line a new stream was put on rests on the moment its server
         // asked for sound first; its first second tells how much sooner it

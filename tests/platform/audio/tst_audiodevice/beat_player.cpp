@@ -8,7 +8,10 @@
 // Prints its series ("series <first due ns> <interval ns>") at once, "ready"
 // once its beats reach the server, then "shown <beat> <ns>" each time it
 // shows beats (the last of them, and the moment on the steady
-// clock that it asked for the beats heard by). On "notes" on standard input it
+// clock that it asked for the beats heard by), and "delay <ns> <delay ns>"
+// whenever the delay the engine takes its sound to be heard after changes
+// (as its stream's first sounds are placed, and as its first second is
+// measured; the moment it was seen). On "notes" on standard input it
 // plays four silent notes due from 110 ms on, as a player's keys would, on the
 // grid of a silent note it played with its first beat, and prints "notes
 // <asked ns> <in time until ns>" (asked later than that, they could not be
@@ -91,6 +94,19 @@ int main(int argc, char** argv)
         show.start(int(qBound<std::int64_t>(1, (next - now + 1000000 + 999999) / 1000000, 60000)));
     });
     show.start(1);
+
+    // Looked at far more often than a beat comes, so that each beat rendered
+    // is told from the delay it was rendered with.
+    QTimer delay;
+    std::int64_t lastDelay = -1;
+    QObject::connect(&delay, &QTimer::timeout, [&] {
+        std::int64_t const current = AudioEngine::deviceDelayNs();
+        if (current != lastDelay)
+            printLine("delay " + QByteArray::number(qint64(AudioEngine::nowNs())) + ' '
+                      + QByteArray::number(qint64(current)));
+        lastDelay = current;
+    });
+    delay.start(5);
 
     QTimer ready;
     QObject::connect(&ready, &QTimer::timeout, [&] {

@@ -906,10 +906,13 @@ private slots:
         std::vector<Beat> beats;
         std::vector<std::pair<std::int64_t, std::int64_t>> shown; // beat, asked by
         std::vector<SinkRecorder::Move> moves;
+        std::vector<std::int64_t> delayChanged; // when the player saw it
         QStringList log;
         for (QByteArray const& line : out.split('\n')) {
             QList<QByteArray> const f = line.split(' ');
-            if (f[0] == "beat" && f.size() == 7)
+            if (f[0] == "delay" && f.size() == 3)
+                delayChanged.push_back(f[1].toLongLong());
+            else if (f[0] == "beat" && f.size() == 7)
                 beats.push_back({f[1].toLongLong(), f[2].toLongLong(), f[3].toLongLong(), f[4].toLongLong(),
                                  f[5].toLongLong(), f[6].toLongLong()});
             else if (f[0] == "shown" && f.size() == 3)
@@ -923,6 +926,7 @@ private slots:
         QVERIFY(interval > 0);
         QVERIFY2(!log.join('\n').contains("No sound from"), qPrintable(log.join('\n')));
 
+        auto const offGrid = [&](Beat const& b) { return b.heardNs - (first + b.index * interval + delay); };
         // The lamps light on the grid; where the stream began as the player
         // was stopped, within 5 ms until the delay's measure over the
         // stream's first second may move them (an error of the delay the
@@ -933,9 +937,31 @@ private slots:
             bool const beforeTheMeasure =
                 asItBegins && b.heardNs < continued.front() + TickwrenAudio::ClockEstimator::kSettleNs;
             std::int64_t const lampsWithinNs = beforeTheMeasure ? 5000000 : 20000000;
-            std::int64_t const offGrid = b.heardNs - (first + b.index * interval + delay);
-            QVERIFY2(qAbs(offGrid) <= lampsWithinNs,
-                     qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid / 1e6)));
+            QVERIFY2(qAbs(offGrid(b)) <= lampsWithinNs,
+                     qPrintable(QString("beat %1 heard %2 ms off its grid").arg(b.index).arg(offGrid(b) / 1e6)));
+        }
+        // Nor do they step as the device's delay is measured over a stream's
+        // first second, the sound staying where it was placed: the beat
+        // rendered last surely before each change the player saw (its timer
+        // may come late) and the one rendered first after it are lit as far
+        // off the grid. Before, on a loaded machine, the measure came up to
+        // 10 ms short of what the first sounds were placed by, and every lamp
+        // after it lit that much early.
+        constexpr std::int64_t kDelaySeenWithinNs = 100000000;
+        for (std::int64_t seenAt : delayChanged) {
+            auto const renderedAfter = [](std::int64_t ns) {
+                return [ns](Beat const& b) { return b.renderedNs > ns; };
+            };
+            auto const after = std::find_if(beats.begin(), beats.end(), renderedAfter(seenAt));
+            auto const before = std::find_if(beats.begin(), beats.end(), renderedAfter(seenAt - kDelaySeenWithinNs));
+            if (before == beats.begin() || after == beats.end())
+                continue;
+            double const stepMs = double(offGrid(*after) - offGrid(*(before - 1))) / 1e6;
+            QVERIFY2(qAbs(stepMs) <= 3.0, qPrintable(QString("the lamps step by %1 ms from beat %2 to beat %3 as the "
+                                                             "device's delay is measured")
+                                                         .arg(stepMs)
+                                                         .arg((before - 1)->index)
+                                                         .arg(after->index)));
         }
         // Where a recording does not have every beat the engine sounded
         // whole at its place, and the sound back after each stop: each such
