@@ -124,7 +124,7 @@ StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEs
     // A server that keeps its stream's time tells the frame it plays as
     // well, which the estimate weighs a step of the requests against.
     std::int64_t queued = 0;
-    double const heard = output.keepsStalledTime() && output.queuedFrames(queued)
+    double const heard = output.keepsStalledTime() && output.reportedQueuedFrames(queued)
                              ? double(rendered - queued)
                              : std::numeric_limits<double>::quiet_NaN();
     return estimator.observe(now, rendered + PulseOutput::kBlockFrames, heard);

@@ -407,11 +407,20 @@ bool PulseOutput::reportedUnreadFrames(std::int64_t& frames) const
 
 std::int64_t PulseOutput::reportedQueuedFrames() const
 {
+    std::int64_t frames = 0;
+    if (!reportedQueuedFrames(frames))
+        return -1;
+    return std::max<std::int64_t>(0, frames);
+}
+
+bool PulseOutput::reportedQueuedFrames(std::int64_t& frames) const
+{
     std::int64_t unread = 0;
     if (!reportedUnreadFrames(unread))
-        return -1;
+        return false;
     // The sink's latency, as of the report: what it has read and not played.
-    return std::max<std::int64_t>(0, unread + sinkLatencyFrames());
+    frames = unread + sinkLatencyFrames();
+    return true;
 }
 
 std::int64_t PulseOutput::readPastWrittenFrames(std::int64_t maxWaitNs)

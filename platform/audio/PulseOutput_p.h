@@ -103,6 +103,9 @@ public:
     // it started up to 10 ms short of what they said and came back only
     // slowly, further after a report that came late.
     std::int64_t reportedQueuedFrames() const;
+    // The same, negative where the server has played past the last frame
+    // written; false while it has not told them.
+    bool reportedQueuedFrames(std::int64_t& frames) const;
     // Frames the server has read past the last frame written, having played
     // on through a stretch it was given nothing for (it drops as much of
     // what it is given next), as its timing of the stream tells when asked

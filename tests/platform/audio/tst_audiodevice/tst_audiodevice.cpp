@@ -963,6 +963,24 @@ private slots:
                                                          .arg((before - 1)->index)
                                                          .arg(after->index)));
         }
+        // On PulseAudio, whose sink keeps its time, nor from one beat sounded
+        // to the next, the sound staying on its frames: the stream's clock
+        // is told a step of the server's requests that its play did not take
+        // for no step of its own (before, on a loaded machine, the clock
+        // took such a step as its own by libpulse's smoothing of the frame
+        // played, and the lamps stepped 3.6 to 8.9 ms for the rest of the
+        // stream).
+        for (std::size_t i = 1; i < beats.size() && m_server.kind() == SoundServerKind::PulseAudio; ++i) {
+            Beat const& b = beats[i];
+            Beat const& before = beats[i - 1];
+            if (b.sound != 0 || before.sound != 0)
+                continue;
+            double const stepMs = double(offGrid(b) - offGrid(before)) / 1e6;
+            QVERIFY2(qAbs(stepMs) <= 3.0, qPrintable(QString("the lamps step by %1 ms from beat %2 to beat %3")
+                                                         .arg(stepMs)
+                                                         .arg(before.index)
+                                                         .arg(b.index)));
+        }
         // Where a recording does not have every beat the engine sounded
         // whole at its place, and the sound back after each stop: each such
         // beat, by when the player says it is heard, and how; nothing where
