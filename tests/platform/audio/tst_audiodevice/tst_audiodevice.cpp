@@ -970,7 +970,8 @@ private slots:
         // took such a step as its own by libpulse's smoothing of the frame
         // played, and the lamps stepped 3.6 to 8.9 ms for the rest of the
         // stream).
-        for (std::size_t i = 1; i < beats.size() && m_server.kind() == SoundServerKind::PulseAudio; ++i) {
+        bool const sinkKeepsItsTime = m_server.kind() == SoundServerKind::PulseAudio;
+        for (std::size_t i = 1; sinkKeepsItsTime && i < beats.size(); ++i) {
             Beat const& b = beats[i];
             Beat const& before = beats[i - 1];
             if (b.sound != 0 || before.sound != 0)
