@@ -154,8 +154,8 @@ public:
             m_bSeen = true;
             // Measured when the paint has been handled and the loop is free again.
             QTimer::singleShot(0, [this] {
-                m_fFromMain = m_timer.nsecsElapsed() / 1e6;
-                m_fFromStart = msSinceProcessStart();
+                m_fFromMain = m_timer.nsecsElapsed() / 1e6 - m_fLeftOutMs;
+                m_fFromStart = msSinceProcessStart() - m_fLeftOutMs;
             });
         }
         return QObject::eventFilter(watched, event);
@@ -164,6 +164,8 @@ public:
     bool m_bSeen = false;
     double m_fFromMain = -1;
     double m_fFromStart = -1;
+    // A wait of the benchmark's own before the page was made.
+    double m_fLeftOutMs = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -991,6 +993,21 @@ int main(int argc, char** argv)
         for (int tid : threadIds())
             if (!before.count(tid))
                 recorderThreads.insert(tid);
+        // The program starts as on a desktop, whose sink takes a new stream
+        // up at once: not while the private server's idle null sink still
+        // plays out the two seconds it rendered at once when it was loaded,
+        // which no stream begun meanwhile is heard before (its first beats
+        // would be stepped, the engine waiting for the server to read it).
+        // The recording's short pieces keep the sink short from then on.
+        if (recording && !native) {
+            QElapsedTimer settle;
+            settle.start();
+            bool const settled = server.waitForShortSinkLatency(50, 3000);
+            firstPaint.m_fLeftOutMs = settle.nsecsElapsed() / 1e6;
+            std::printf("the sink renders %s ahead of playing, %.0f ms after the recording began (left out of the "
+                        "first paint)\n",
+                        settled ? "at most 50 ms" : "still further", firstPaint.m_fLeftOutMs);
+        }
         std::printf("recorded %s in %d ms pieces%s%s\n", native ? "from the graph (pw-record)" : "through the server",
                     native ? SinkRecorder::kNativePieceMs : server.recordingPieceMs(),
                     reference ? ", beside a reference stream of clicks on the right channel" : "",
