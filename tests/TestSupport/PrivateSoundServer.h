@@ -192,19 +192,15 @@ public:
     // have played (a desktop's sink of a sound card takes it back and plays
     // the stream at once); after that it renders only as far ahead as its
     // clients ask, while one asks for less (a recording in short pieces).
-    // False where it did not within `timeoutMs`, or does not tell.
+    // False where it did not within `timeoutMs`.
     bool waitForShortSinkLatency(int aheadMs, int timeoutMs) const
     {
-        QElapsedTimer waited;
-        waited.start();
-        for (;;) {
-            std::int64_t const ahead = sinkLatencyNs(QStringLiteral("discard"));
-            if (ahead >= 0 && ahead <= std::int64_t(aheadMs) * 1000000)
-                return true;
-            if (ahead < 0 || waited.elapsed() >= timeoutMs)
-                return false;
-            QThread::msleep(20);
-        }
+        return waitFor(
+            [&] {
+                std::int64_t const ahead = sinkLatencyNs(QStringLiteral("discard"));
+                return ahead >= 0 && ahead <= std::int64_t(aheadMs) * 1000000;
+            },
+            {}, timeoutMs);
     }
 
     // Gone at once, as a crashed server is (PipeWire: all three processes;
