@@ -9,9 +9,12 @@
 #include "platform/audio/NativeAudioPlayer.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+
+#include <cmath>
 
 namespace RADarir {
 
@@ -30,19 +33,40 @@ int slot(MetronomeBar::Picture picture)
     return int(picture) - 1;
 }
 
-// The part of a picture that is not transparent, in its pixels.
-QRect drawnRect(QImage const& image)
+// The part of a picture that hides what lies under it: the part drawn, less
+// the edges that smooth scaling left partly transparent, when every pixel
+// within is opaque; empty otherwise.
+QRect opaqueRect(QImage const& image, QRect const& drawn)
 {
-    int left = image.width();
+    QRect const inner = drawn.adjusted(2, 2, -2, -2);
+    if (inner.isEmpty())
+        return {};
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        auto const* line = reinterpret_cast<QRgb const*>(image.constScanLine(y));
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return {};
+    }
+    return inner;
+}
+
+// Where a picture shows, in its pixels: where it is not transparent and,
+// drawn over another of its size, where it differs from that one.
+QRect showingRect(QImage const& picture, QImage const* under = nullptr)
+{
+    if (under && (under->size() != picture.size() || under->format() != picture.format()))
+        under = nullptr;
+    int left = picture.width();
     int right = -1;
     int top = -1;
     int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        auto const* line = reinterpret_cast<QRgb const*>(image.constScanLine(y));
+    for (int y = 0; y < picture.height(); ++y) {
+        auto const* line = reinterpret_cast<QRgb const*>(picture.constScanLine(y));
+        auto const* below = under ? reinterpret_cast<QRgb const*>(under->constScanLine(y)) : nullptr;
         int first = -1;
         int last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) != 0 && (!below || line[x] != below[x])) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -59,18 +83,38 @@ QRect drawnRect(QImage const& image)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The large drawing read as an image, scaled smoothly and let go: no
-// full-size copy of it is kept. Safe on any thread.
-Metronome::ScaledPicture scaledPicture(MetronomeBar::Picture picture, QSize const& pixels)
+// The large drawing read as an image, in the format it is scaled and shown in.
+QImage sourcePicture(MetronomeBar::Picture picture)
 {
-    QImage const source(QString::fromLatin1(kResources[slot(picture)]));
+    return QImage(QString::fromLatin1(kResources[slot(picture)])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture scaled smoothly, the large drawing let go: no full-size copy of
+// it is kept. `under` is the large drawing of the picture under all others,
+// read once for all of them (or null). Every other picture shows only the
+// part of the scene that changes; it is first drawn over that drawing, so
+// that scaled the two differ only where the scenes differ, not along the
+// edge of the part. Safe on any thread.
+Metronome::ScaledPicture scaledPicture(MetronomeBar::Picture picture, QSize const& pixels, QImage const& under)
+{
+    bool const base = picture == MetronomeBar::BaseEyesLeft;
+    QImage source = base && !under.isNull() ? under : sourcePicture(picture);
     if (source.isNull() || pixels.isEmpty())
         return {};
+    if (!base && under.size() == source.size()) {
+        QImage composed = under.copy();
+        QPainter painter(&composed);
+        painter.drawImage(0, 0, source);
+        painter.end();
+        source = std::move(composed);
+    }
+    QImage scaled = source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    source = QImage();
     // In the screen's own pixel format, so that it becomes a pixmap without a copy.
-    QImage scaled = source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QRect const drawn = drawnRect(scaled);
-    return Metronome::ScaledPicture{std::move(scaled), drawn};
+    scaled = std::move(scaled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QRect const drawn = showingRect(scaled);
+    QRect const opaque = opaqueRect(scaled, drawn);
+    return Metronome::ScaledPicture{std::move(scaled), drawn, opaque};
 }
 
 // The bar as the engine's thread steps it, one beat at a time.
@@ -98,6 +142,9 @@ Metronome::Metronome(QWidget* parent)
     , m_nTempo(0)
 {
     setObjectName("Metronome");
+    // Every pixel of the frame is painted here: the window behind it is not
+    // painted first on each beat.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (auto* app = ZEDireroz::App::theApp())
         m_sResourcePath = app->bundleResourcePath();
 
@@ -199,11 +246,11 @@ QRect Metronome::changedBy(MetronomeBar::Picture picture) const
     QPixmap const& pixmap = m_lPictures[slot(picture)];
     if (pixmap.isNull() || pixmap.size() != pictureSizeInPixels())
         return rect();
-    QRect const drawn = m_lDrawn[slot(picture)];
-    if (drawn.isEmpty())
+    QRect const differs = m_lDiffers[slot(picture)];
+    if (differs.isEmpty())
         return {};
     qreal const ratio = pixmap.devicePixelRatio();
-    QRectF const logical(QPointF(drawn.topLeft()) / ratio, QSizeF(drawn.size()) / ratio);
+    QRectF const logical(QPointF(differs.topLeft()) / ratio, QSizeF(differs.size()) / ratio);
     return logical.toAlignedRect().translated(pictureRect().topLeft()).adjusted(-1, -1, 1, 1);
 }
 
@@ -212,8 +259,8 @@ void Metronome::showStep(MetronomeBar::Step const& step)
     if (step.lamp >= 0)
         m_pBeats->setCurrentBeat(step.lamp);
     if (step.picture != MetronomeBar::Unchanged && step.picture != m_currentPicture) {
-        // Only where the old or the new picture is drawn over the background:
-        // a beat repaints the eyes, not the whole window.
+        // Only where the old or the new picture differs from the one drawn
+        // under both: a beat repaints the eyes, not the whole window.
         m_changed += changedBy(m_currentPicture);
         m_changed += changedBy(step.picture);
         m_currentPicture = step.picture;
@@ -327,9 +374,16 @@ void Metronome::slotPrescalePictures()
         return;
     m_scalingFor = pixels;
     m_scaling.setFuture(QtConcurrent::run([pixels] {
+        QImage const under = sourcePicture(MetronomeBar::BaseEyesLeft);
         QVector<ScaledPicture> pictures;
         for (int i = 1; i <= MetronomeBar::kPictureCount; ++i)
-            pictures << scaledPicture(MetronomeBar::Picture(i), pixels);
+            pictures << scaledPicture(MetronomeBar::Picture(i), pixels, under);
+        // Showing a picture or taking it away changes only where it differs
+        // from the one under all others: a beat repaints the eyes.
+        QImage const& base = pictures[slot(MetronomeBar::BaseEyesLeft)].image;
+        for (ScaledPicture& p : pictures)
+            if (&p.image != &base)
+                p.differs = showingRect(p.image, &base);
         return pictures;
     }));
 }
@@ -351,7 +405,8 @@ void Metronome::picturesScaledOffThread()
             continue;
         m_lPictures[i] = QPixmap::fromImage(std::move(pictures[i].image));
         m_lPictures[i].setDevicePixelRatio(ratio);
-        m_lDrawn[i] = pictures[i].drawn;
+        m_lDiffers[i] = pictures[i].differs;
+        m_lOpaque[i] = pictures[i].opaque;
     }
     update();
     if (m_scalingFor == pictureSizeInPixels())
@@ -365,10 +420,16 @@ QPixmap Metronome::cachedPix(MetronomeBar::Picture picture)
     QPixmap& cache = m_lPictures[slot(picture)];
     if (cache.isNull() && !size().isEmpty()) {
         // The very first time, before anything could be scaled ahead.
-        ScaledPicture scaled = scaledPicture(picture, pictureSizeInPixels());
+        bool const base = picture == MetronomeBar::BaseEyesLeft;
+        ScaledPicture scaled = scaledPicture(picture, pictureSizeInPixels(), sourcePicture(MetronomeBar::BaseEyesLeft));
+        if (!base) {
+            QImage const under = baseEyesLeftPix().toImage();
+            scaled.differs = showingRect(scaled.image, &under);
+        }
         cache = QPixmap::fromImage(std::move(scaled.image));
         cache.setDevicePixelRatio(devicePixelRatioF());
-        m_lDrawn[slot(picture)] = scaled.drawn;
+        m_lDiffers[slot(picture)] = scaled.differs;
+        m_lOpaque[slot(picture)] = scaled.opaque;
     }
     return cache;
 }
@@ -419,27 +480,55 @@ void Metronome::setNeedsRecreatePixmaps()
         p = QPixmap();
 }
 
-void Metronome::drawPixmap(QPainter* painter, QPixmap const& pixmap)
+QPoint Metronome::pixmapOrigin(QPixmap const& pixmap) const
 {
-    if (pixmap.isNull())
-        return;
     // Pixel for pixel, centred. Pictures scaled for an older size are shown at
     // that size until their copies for the new one are ready: stretching
     // them on every paint of a resize would hold the GUI thread far longer.
     QSize const shown(qRound(pixmap.width() / pixmap.devicePixelRatio()),
                       qRound(pixmap.height() / pixmap.devicePixelRatio()));
-    painter->drawPixmap(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), pixmap);
+    return QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+}
+
+void Metronome::drawPixmap(QPainter* painter, QPixmap const& pixmap)
+{
+    if (!pixmap.isNull())
+        painter->drawPixmap(pixmapOrigin(pixmap), pixmap);
+}
+
+QRect Metronome::hiddenBy(QPixmap const& pixmap, MetronomeBar::Picture picture) const
+{
+    if (pixmap.isNull() || picture == MetronomeBar::Unchanged)
+        return {};
+    QRect const opaque = m_lOpaque[slot(picture)];
+    if (opaque.isEmpty())
+        return {};
+    // Only the frame's pixels the picture covers whole.
+    qreal const ratio = pixmap.devicePixelRatio();
+    QPoint const topLeft(int(std::ceil(opaque.left() / ratio)), int(std::ceil(opaque.top() / ratio)));
+    QPoint const end(int(std::floor((opaque.right() + 1) / ratio)), int(std::floor((opaque.bottom() + 1) / ratio)));
+    return QRect(topLeft, end - QPoint(1, 1)).translated(pixmapOrigin(pixmap));
 }
 
 void Metronome::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event)
+    // From the bottom up, each layer only where no picture above it hides it:
+    // at 208 bpm painting the pictures is most of what the GUI thread does.
     QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawRect(rect());
-    drawPixmap(&painter, baseEyesLeftPix());
-    drawPixmap(&painter, currentPix());
+    QPixmap const base = baseEyesLeftPix();
+    QPixmap const current = currentPix();
+    QRegion const underCurrent = event->region() - hiddenBy(current, m_currentPicture);
+    QRegion const underBase = underCurrent - hiddenBy(base, MetronomeBar::BaseEyesLeft);
+    if (!underBase.isEmpty()) {
+        painter.setClipRegion(underBase);
+        painter.fillRect(rect(), Qt::black);
+    }
+    if (!underCurrent.isEmpty()) {
+        painter.setClipRegion(underCurrent);
+        drawPixmap(&painter, base);
+    }
+    painter.setClipping(false);
+    drawPixmap(&painter, current);
 }
 
 void Metronome::resizeEvent(QResizeEvent* event)

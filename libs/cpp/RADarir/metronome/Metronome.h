@@ -73,11 +73,15 @@ public:
     // The engine's side of the beat, for those who listen to it.
     TickwrenAudio::BeatTrack& track() const { return *m_pTrack; }
 
-    // A picture scaled for a size, and the part of it that is not transparent.
+    // A picture scaled for a size and composed over the one drawn under every
+    // other (BaseEyesLeft); the part of it that differs from that one (for
+    // that one itself, all that is not transparent); and the part that hides
+    // whatever lies under it (empty where none does).
     struct ScaledPicture
     {
         QImage image;
-        QRect drawn;
+        QRect differs;
+        QRect opaque;
     };
 
     // The timer interval for a tempo: whole milliseconds per beat, the tempo
@@ -115,6 +119,10 @@ private:
     QRect pictureRect() const;
     // What showing or taking away a picture over the background repaints.
     QRect changedBy(MetronomeBar::Picture picture) const;
+    // Where a picture, as drawPixmap() places it, hides what lies under it,
+    // in whole pixels of the frame.
+    QRect hiddenBy(QPixmap const& pixmap, MetronomeBar::Picture picture) const;
+    QPoint pixmapOrigin(QPixmap const& pixmap) const;
     void updateChanged();
     void picturesScaledOffThread();
     void restartTimer(int intervalMs);
@@ -136,7 +144,8 @@ private:
     QTimer m_timer;
     QTimer m_prescaleTimer;
     QTimer m_showTimer;
-    QRect m_lDrawn[MetronomeBar::kPictureCount];
+    QRect m_lDiffers[MetronomeBar::kPictureCount];
+    QRect m_lOpaque[MetronomeBar::kPictureCount];
     QRegion m_changed;
     QFutureWatcher<QVector<ScaledPicture>> m_scaling;
     QSize m_scalingFor;

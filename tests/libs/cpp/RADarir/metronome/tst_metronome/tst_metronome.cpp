@@ -16,8 +16,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <set>
 
 using RADarir::Metronome;
 using RADarir::MetronomeBar;
@@ -84,6 +87,25 @@ public:
 
 private:
     QVector<qint64>* m_pLit;
+};
+
+// The paint events that reach a widget: the area of each, the sum of its
+// rectangles.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qint64 area = 0;
+            for (QRect const& r : static_cast<QPaintEvent*>(event)->region())
+                area += qint64(r.width()) * r.height();
+            areas << area;
+        }
+        return false;
+    }
+    QVector<qint64> areas;
 };
 
 QString soundName(int sound)
@@ -322,42 +344,77 @@ private slots:
     }
 
     // A beat repaints where its picture differs from the one before (the
-    // eyes), not the whole window: at 208 bpm a whole window a beat is most
-    // of what the GUI thread does.
+    // eyes), not the whole window, nor the window behind the picture: at
+    // 208 bpm painting is most of what the GUI thread does.
     void beatRepaintsOnlyWhatChanges()
     {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* m = new TestableMetronome;
+        layout->addWidget(m);
+        window.resize(540, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(m->picturesScaled(), 10000);
+        m->chooseBeats(0); // the eyes alternate on every beat
+        m->slotTickIntervalChanged(208);
+        std::vector<RenderedBeat> beats;
+        QVERIFY(m->collect(beats, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(m->beatsShown() >= 2, 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        PaintWatch metronome(m);
+        PaintWatch behind(&window);
+        qint64 const shown = m->beatsShown();
+        QTRY_VERIFY_WITH_TIMEOUT(m->beatsShown() >= shown + 4, 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QVERIFY(metronome.areas.size() >= 3);
+        qint64 const whole = qint64(m->width()) * m->height();
+        for (qint64 area : metronome.areas)
+            QVERIFY2(area < whole / 10, qPrintable(QString("repainted %1 of %2 pixels").arg(area).arg(whole)));
+        QCOMPARE(behind.areas.size(), 0);
+    }
+
+    // What the window shows after the repaints of beat after beat is what
+    // painting it whole shows, whichever pictures the beats bring.
+    void repaintsShowWhatAWholePaintShows_data()
+    {
+        QTest::addColumn<int>("beatsPerBar");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("eyes alternating") << 0 << false << QSize(540, 720);
+        QTest::newRow("a bar of two") << 2 << false << QSize(540, 720);
+        QTest::newRow("silent, wider than the picture") << 2 << true << QSize(720, 480);
+    }
+    void repaintsShowWhatAWholePaintShows()
+    {
+        QFETCH(int, beatsPerBar);
+        QFETCH(bool, silent);
+        QFETCH(QSize, size);
         TestableMetronome m;
-        m.resize(540, 720);
+        m.resize(size);
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         QTRY_VERIFY_WITH_TIMEOUT(m.picturesScaled(), 10000);
-        m.chooseBeats(0); // the eyes alternate on every beat
+        m.chooseBeats(beatsPerBar);
+        if (silent)
+            m.press("AudiableTickButton");
         m.slotTickIntervalChanged(208);
-        class Paints : public QObject
-        {
-        public:
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    rects << static_cast<QPaintEvent*>(event)->rect();
-                return false;
-            }
-            QVector<QRect> rects;
-        } paints;
-        std::vector<RenderedBeat> beats;
-        QVERIFY(m.collect(beats, 2));
-        QTRY_VERIFY_WITH_TIMEOUT(m.beatsShown() >= 2, 10000);
-        m.installEventFilter(&paints);
-        qint64 const shown = m.beatsShown();
-        QTRY_VERIFY_WITH_TIMEOUT(m.beatsShown() >= shown + 4, 10000);
-        QVERIFY(!paints.rects.isEmpty());
-        int const whole = m.width() * m.height();
-        for (QRect const& r : paints.rects)
-            QVERIFY2(r.width() * r.height() < whole / 2, qPrintable(QString("repainted %1 x %2 of %3 x %4")
-                                                                        .arg(r.width())
-                                                                        .arg(r.height())
-                                                                        .arg(m.width())
-                                                                        .arg(m.height())));
+        std::set<int> pictures;
+        for (int beat = 0; beat < 8; ++beat) {
+            qint64 const shown = m.beatsShown();
+            QTRY_VERIFY_WITH_TIMEOUT(m.beatsShown() > shown, 10000);
+            // The repaints the beat asked for, done now: no beat comes between.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QImage const onScreen = m.screen()->grabWindow(m.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QImage const whole = m.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onScreen.size(), whole.size());
+            QVERIFY2(onScreen == whole, qPrintable(QString("beat %1, picture %2: the window differs from a whole paint")
+                                                       .arg(beat)
+                                                       .arg(int(m.currentPicture()))));
+            pictures.insert(int(m.currentPicture()));
+        }
+        QVERIFY(pictures.size() >= 2);
     }
 
     void pictureStandsCentred_data()
