@@ -320,7 +320,10 @@ void AudioEngine::runOutput()
     startSilentClock(nullptr);
 
     while (!m_bQuit.load()) {
-        if (output && silentOnly()) {
+        // The environment was read when the stream was opened; a turn looks
+        // only at the switch (getenv on every turn is a good part of the
+        // thread's processor time).
+        if (output && m_bForceSilent.load()) {
             if (onDevice)
                 leaveDevice();
             dropOutput();
