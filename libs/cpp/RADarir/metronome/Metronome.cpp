@@ -33,21 +33,25 @@ int slot(MetronomeBar::Picture picture)
     return int(picture) - 1;
 }
 
+// Whether every pixel of a part of a picture is opaque.
+bool opaqueWithin(QImage const& image, QRect const& part)
+{
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto const* line = reinterpret_cast<QRgb const*>(image.constScanLine(y));
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 // The part of a picture that hides what lies under it: the part drawn, less
 // the edges that smooth scaling left partly transparent, when every pixel
 // within is opaque; empty otherwise.
 QRect opaqueRect(QImage const& image, QRect const& drawn)
 {
     QRect const inner = drawn.adjusted(2, 2, -2, -2);
-    if (inner.isEmpty())
-        return {};
-    for (int y = inner.top(); y <= inner.bottom(); ++y) {
-        auto const* line = reinterpret_cast<QRgb const*>(image.constScanLine(y));
-        for (int x = inner.left(); x <= inner.right(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return {};
-    }
-    return inner;
+    return !inner.isEmpty() && opaqueWithin(image, inner) ? inner : QRect();
 }
 
 // Where a picture shows, in its pixels: where it is not transparent and,
@@ -110,10 +114,14 @@ Metronome::ScaledPicture scaledPicture(MetronomeBar::Picture picture, QSize cons
     }
     QImage scaled = source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     source = QImage();
-    // In the screen's own pixel format, so that it becomes a pixmap without a copy.
-    scaled = std::move(scaled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QRect const drawn = showingRect(scaled);
     QRect const opaque = opaqueRect(scaled, drawn);
+    // In the screen's own pixel format, so that it becomes a pixmap without a
+    // copy: an opaque picture (every one composed over the base) in the opaque
+    // format, which is also drawn without blending.
+    QImage::Format const format =
+        opaqueWithin(scaled, scaled.rect()) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    scaled = std::move(scaled).convertToFormat(format);
     return Metronome::ScaledPicture{std::move(scaled), drawn, opaque};
 }
 
