@@ -1264,8 +1264,23 @@ int main(int argc, char** argv)
         SinkRecorder::ReferenceCheck const check = reference ? rec.checkReference() : SinkRecorder::ReferenceCheck();
         std::vector<SinkRecorder::Loss> const recordingLost =
             SinkRecorder::recordingsOwnLosses(lostCycles, check.losses, left, rec.right(), rec.cycle());
+        // Cycles the graph left the engine's stream out of amid a sound (the
+        // recording holds a cycle of silence inside a ringing bell, and the
+        // rest goes on on time or a cycle late): the sound is found where it
+        // starts and its rest taken out around the silence, so that neither
+        // it nor a tick under it is lost to the search.
+        std::vector<SinkRecorder::Loss> const leftOut =
+            graph ? SinkRecorder::graphLeftOut(left, rec.cycle(), lostCycles) : std::vector<SinkRecorder::Loss>();
         h.match = SinkRecorder::matchSounds(left, expected, sounds, 3, firstHeard,
-                                            std::int64_t(interval38) * kRate / 1000 / 2, recordingLost);
+                                            std::int64_t(interval38) * kRate / 1000 / 2, recordingLost, leftOut);
+        if (!leftOut.empty()) {
+            std::printf("%sthe graph left the engine's stream out of whole cycles amid its sound in %zu places:", which,
+                        leftOut.size());
+            for (SinkRecorder::Loss const& l : leftOut)
+                std::printf(" %.1f ms %.3f s after the first beat;", double(l.frames) * 1000.0 / kRate,
+                            (rec.renderedNs(l.after) - firstBeatNs) / 1e9);
+            std::printf("\n");
+        }
         std::vector<SinkRecorder::Loss> const losses = SinkRecorder::filledIn(lostCycles);
         for (std::int64_t& at : h.match.at)
             if (at >= 0)

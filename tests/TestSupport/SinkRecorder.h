@@ -358,6 +358,52 @@ public:
         return lost;
     }
 
+    // Where PipeWire's graph left the player's stream out of whole cycles
+    // amid its sound (`cycle` frames each; a loaded machine's graph skips a
+    // stream whose service is late): `channel`, which holds the player's
+    // sound alone, is exact silence for that long, from a cycle's start,
+    // with sound on either side, which no sound the player plays holds. A
+    // stretch of silence a sink that stood still leaves where it went on
+    // (just after one of `lostCycles`) is not one. Each lies between
+    // recording frames `after` and `before`, `frames` long, in order.
+    static std::vector<Loss> graphLeftOut(std::vector<std::int16_t> const& channel, std::int64_t cycle,
+                                          std::vector<Loss> const& lostCycles)
+    {
+        constexpr int kSounding = 300;
+        constexpr std::int64_t kAround = 20; // frames either side where it sounds
+        std::vector<Loss> out;
+        if (cycle <= 0)
+            return out;
+        auto const sounds = [&](std::int64_t from, std::int64_t to) {
+            for (std::int64_t i = std::max<std::int64_t>(from, 0); i < std::min<std::int64_t>(to, channel.size()); ++i)
+                if (std::abs(int(channel[std::size_t(i)])) > kSounding)
+                    return true;
+            return false;
+        };
+        std::int64_t const n = std::int64_t(channel.size());
+        std::int64_t i = 0;
+        while (i < n) {
+            if (channel[std::size_t(i)] != 0) {
+                ++i;
+                continue;
+            }
+            std::int64_t end = i;
+            while (end < n && channel[std::size_t(end)] == 0)
+                ++end;
+            // A sample of the sound itself may be 0 next to the stretch.
+            std::int64_t const whole = (end - i) / cycle * cycle;
+            std::int64_t const from = i % cycle == 0 ? i : end - whole;
+            bool const afterAStandStill = std::any_of(lostCycles.begin(), lostCycles.end(), [&](Loss const& l) {
+                return l.before >= i - cycle && l.after < end;
+            });
+            if (whole > 0 && end - i - whole <= 2 && (from % cycle == 0 || (end - whole) % cycle == 0)
+                && sounds(i - kAround, i) && sounds(end, end + kAround) && !afterAStandStill)
+                out.push_back({from - 1, from + whole, whole});
+            i = end;
+        }
+        return out;
+    }
+
     // Reference clicks further apart than they were played tell of the
     // reference itself held up, not of the recording: a recording never
     // holds frames the sink did not render, but a server may play a stream
@@ -1032,12 +1078,18 @@ public:
     // recording itself lacks frames of the sink (`lacking`, in the order of
     // their places: `frames` of the sink's between recording frames `after`
     // and `after` + 1), a sound found before such a stretch goes on after it
-    // that many of its own samples on, and is taken out so.
+    // that many of its own samples on, and is taken out so. Where the graph
+    // left the player's stream out of cycles inside a sound (`leftOut`, as
+    // graphLeftOut() tells them: recording frames `after` + 1 to `before` -
+    // 1 hold none of it), the sound is compared up to the stretch, and its
+    // rest is taken out after it on time (the cycles' frames lost) or as
+    // many frames later (put off), whichever the recording holds; a sound
+    // put off puts every later one as much later.
     static SoundMatch matchSounds(std::vector<std::int16_t> const& recording,
                                   std::vector<ExpectedSound> const& expected,
                                   std::vector<std::vector<float>> const& sounds, int nearFrames = 3,
                                   std::int64_t firstNear = -1, std::int64_t firstWithin = 0,
-                                  std::vector<Loss> const& lacking = {})
+                                  std::vector<Loss> const& lacking = {}, std::vector<Loss> const& leftOut = {})
     {
         SoundMatch m;
         m.at.assign(expected.size(), SoundMatch::kNotExpected);
@@ -1047,8 +1099,19 @@ public:
         };
         // The sound at `at` (its level fitted): the share of the recording's
         // energy there that it explains, and its gain.
+        // The first stretch left out that begins within `frames` of `at`.
+        auto const leftOutWithin = [&](std::int64_t at, std::int64_t frames) -> Loss const* {
+            for (Loss const& l : leftOut)
+                if (l.after + 1 >= at && l.after + 1 < at + frames)
+                    return &l;
+            return nullptr;
+        };
         auto const fit = [&](std::int64_t at, std::vector<float> const& sound, double& gain) -> double {
-            std::int64_t const n = std::min<std::int64_t>(kMatchFrames, std::int64_t(sound.size()));
+            std::int64_t n = std::min<std::int64_t>(kMatchFrames, std::int64_t(sound.size()));
+            // Up to a stretch the graph left the stream out of, where that
+            // leaves enough to tell a sound's start by.
+            if (Loss const* l = leftOutWithin(at + kOnsetFrames, n - kOnsetFrames))
+                n = l->after + 1 - at;
             if (at < 0 || at + n > std::int64_t(rest.size()))
                 return 0.0;
             double dot = 0.0, ss = 0.0, rr = 0.0;
@@ -1102,10 +1165,24 @@ public:
             }
             return best;
         };
-        auto const takeOut = [&](std::int64_t at, std::vector<float> const& sound, double gain) {
+        // What taking `sound`'s samples from `i` on out of the recording from
+        // `pos` on would leave of it, over kMatchFrames.
+        auto const leftAfter = [&](std::int64_t pos, std::size_t i, std::vector<float> const& sound, double gain) {
+            double energy = 0.0;
+            for (std::int64_t k = 0; k < kMatchFrames && pos + k < std::int64_t(rest.size()); ++k) {
+                double const s = i + std::size_t(k) < sound.size() ? gain * sound[i + std::size_t(k)] : 0.0;
+                double const r = rest[std::size_t(pos + k)] - s;
+                energy += r * r;
+            }
+            return energy;
+        };
+        // Returns by how many frames the rest of the sound came later than
+        // its start (a stretch left out that put it off).
+        auto const takeOut = [&](std::int64_t at, std::vector<float> const& sound, double gain) -> std::int64_t {
             std::size_t next = 0;
             while (next < lacking.size() && lacking[next].after < at)
                 ++next;
+            std::int64_t putOff = 0;
             std::int64_t pos = at;
             for (std::size_t i = 0; i < sound.size() && pos < std::int64_t(rest.size()); ++i, ++pos) {
                 if (next < lacking.size() && pos > lacking[next].after) {
@@ -1114,8 +1191,22 @@ public:
                     if (i >= sound.size())
                         break;
                 }
+                if (Loss const* l = leftOutWithin(pos, 1)) {
+                    std::int64_t const frames = l->before - l->after - 1;
+                    pos = l->before;
+                    if (pos >= std::int64_t(rest.size()))
+                        break;
+                    std::size_t const lost = i + std::size_t(frames);
+                    if (lost >= sound.size() || leftAfter(pos, i, sound, gain) < leftAfter(pos, lost, sound, gain))
+                        putOff += frames;
+                    else
+                        i = lost;
+                    if (i >= sound.size())
+                        break;
+                }
                 rest[std::size_t(pos)] -= float(gain * sound[i]);
             }
+            return putOff;
         };
 
         // Alignment: the differences between the first expected sounds and
@@ -1191,11 +1282,10 @@ public:
                 continue;
             }
             m.at[k] = at;
-            m.offset = at - e.frame;
             m.aligned = true;
             lastFound = at;
             nearNow = nearFrames;
-            takeOut(at, sound, gain);
+            m.offset = at - e.frame + takeOut(at, sound, gain);
         }
 
         // What is left: rises that no expected sound explains, up to the

@@ -148,6 +148,32 @@ class TestAudioStream : public QObject
         return true;
     }
 
+    // A long ringing sound and a short click, and a sink's frames holding the
+    // ring from `longAt` and the click from `clickAt`.
+    struct RingAndClick
+    {
+        std::vector<float> ring = std::vector<float>(30000);
+        std::vector<float> click = std::vector<float>(480);
+        RingAndClick()
+        {
+            for (std::size_t i = 0; i < ring.size(); ++i)
+                ring[i] =
+                    float(20000.0 * std::exp(-double(i) / 8000.0) * std::sin(2.0 * M_PI * 300.0 * double(i) / 48000.0));
+            for (std::size_t i = 0; i < click.size(); ++i)
+                click[i] =
+                    float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
+        }
+        std::vector<float> sink(std::int64_t longAt, std::int64_t clickAt) const
+        {
+            std::vector<float> frames(50000, 0.0f);
+            for (std::size_t i = 0; i < ring.size(); ++i)
+                frames[std::size_t(longAt) + i] += ring[i];
+            for (std::size_t i = 0; i < click.size(); ++i)
+                frames[std::size_t(clickAt) + i] += click[i];
+            return frames;
+        }
+    };
+
     bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
     {
         if (!startStream())
@@ -1908,18 +1934,8 @@ private slots:
         constexpr std::int64_t kClick = 15000; // and of the click in its tail
         constexpr std::int64_t kCutAfter = 8000;
         constexpr std::int64_t kCutFrames = 512;
-        std::vector<float> ring(30000), click(480);
-        for (std::size_t i = 0; i < ring.size(); ++i)
-            ring[i] =
-                float(20000.0 * std::exp(-double(i) / 8000.0) * std::sin(2.0 * M_PI * 300.0 * double(i) / 48000.0));
-        for (std::size_t i = 0; i < click.size(); ++i)
-            click[i] =
-                float(20000.0 * std::exp(-double(i) / 60.0) * std::sin(2.0 * M_PI * 1000.0 * double(i) / 48000.0));
-        std::vector<float> sink(50000, 0.0f);
-        for (std::size_t i = 0; i < ring.size(); ++i)
-            sink[std::size_t(kLong) + i] += ring[i];
-        for (std::size_t i = 0; i < click.size(); ++i)
-            sink[std::size_t(kClick) + i] += click[i];
+        RingAndClick const sounds;
+        std::vector<float> const sink = sounds.sink(kLong, kClick);
         std::vector<std::int16_t> recording;
         for (std::size_t i = 0; i < sink.size(); ++i)
             if (std::int64_t(i) <= kCutAfter || std::int64_t(i) > kCutAfter + kCutFrames)
@@ -1929,7 +1945,7 @@ private slots:
         if (told)
             lacking.push_back({kCutAfter, kCutAfter + 1, kCutFrames});
         SinkRecorder::SoundMatch const m =
-            SinkRecorder::matchSounds(recording, expected, {ring, click}, 3, kLong, 100, lacking);
+            SinkRecorder::matchSounds(recording, expected, {sounds.ring, sounds.click}, 3, kLong, 100, lacking);
         QCOMPARE(m.at[0], kLong);
         if (told) {
             QCOMPARE(m.at[1], kClick - kCutFrames);
@@ -1940,6 +1956,60 @@ private slots:
             // Taken out whole, the long sound leaves its rest a cycle on.
             QVERIFY(!m.extra.empty());
         }
+    }
+
+    // A long sound the graph left out of a cycle (the recording holds a
+    // cycle of silence amid it, from the cycle's start, its stamps whole):
+    // found where it starts, its rest taken out after the silence whether
+    // it went on on time or a cycle late, and a click in its tail found
+    // where it was heard, no sound left over. A cycle of silence just after
+    // a stand-still of the sink is the sink's, not the graph's.
+    void aSoundTheGraphLeftOutForACycleIsTakenOutAroundIt_data()
+    {
+        QTest::addColumn<std::int64_t>("silentFrom");
+        QTest::addColumn<bool>("putOff");
+        QTest::addColumn<bool>("afterAStandStill");
+        QTest::newRow("the rest on time") << std::int64_t(8192) << false << false;
+        QTest::newRow("the rest a cycle late") << std::int64_t(8192) << true << false;
+        QTest::newRow("within its first 20 ms, the rest a cycle late") << std::int64_t(5120) << true << false;
+        QTest::newRow("just after the sink stood still") << std::int64_t(8192) << true << true;
+    }
+    void aSoundTheGraphLeftOutForACycleIsTakenOutAroundIt()
+    {
+        QFETCH(std::int64_t, silentFrom);
+        QFETCH(bool, putOff);
+        QFETCH(bool, afterAStandStill);
+        constexpr std::int64_t kCycle = 512;
+        constexpr std::int64_t kLong = 4800;   // sink frame of the long sound
+        constexpr std::int64_t kClick = 15000; // and of the click in its tail
+        RingAndClick const sounds;
+        std::vector<float> const stream = sounds.sink(kLong, kClick);
+        // The cycle's frames lost, or the rest put off by a cycle.
+        std::vector<std::int16_t> recording;
+        for (std::int64_t i = 0; i < std::int64_t(stream.size()); ++i) {
+            bool const silent = i >= silentFrom && i < silentFrom + kCycle;
+            std::int64_t const from = putOff && i >= silentFrom ? i - kCycle : i;
+            recording.push_back(silent ? 0 : std::int16_t(std::lround(stream[std::size_t(from)])));
+        }
+        std::vector<SinkRecorder::Loss> standStills;
+        if (afterAStandStill)
+            standStills.push_back({silentFrom - kCycle - 1, silentFrom, kCycle});
+        std::vector<SinkRecorder::Loss> const leftOut = SinkRecorder::graphLeftOut(recording, kCycle, standStills);
+        if (afterAStandStill) {
+            QVERIFY(leftOut.empty());
+            return;
+        }
+        QCOMPARE(int(leftOut.size()), 1);
+        QCOMPARE(leftOut.front().after, silentFrom - 1);
+        QCOMPARE(leftOut.front().frames, kCycle);
+        std::vector<SinkRecorder::ExpectedSound> const expected = {{1000, 0}, {1000 + kClick - kLong, 1}};
+        SinkRecorder::SoundMatch const m =
+            SinkRecorder::matchSounds(recording, expected, {sounds.ring, sounds.click}, 3, kLong, 100, {}, leftOut);
+        QCOMPARE(m.at[0], kLong);
+        QCOMPARE(m.at[1], kClick + (putOff ? kCycle : 0));
+        QVERIFY2(m.extra.empty(), qPrintable(QString("%1 sounds no beat explains, the first at %2")
+                                                 .arg(m.extra.size())
+                                                 .arg(m.extra.empty() ? -1 : m.extra.front())));
     }
 
     // A recording frame's place in the recording filled in with silence
