@@ -113,9 +113,12 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
             // Lost time: from the frame the stream's first frame written
             // over now carries. Gained time: from the frame it carried, after
             // the silence that fills the time gained.
-            std::int64_t const from = end == renderedEnd && wanted < renderedEnd
-                                          ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom))
-                                          : -1;
+            bool const keptAhead = end == renderedEnd && wanted < renderedEnd;
+            std::int64_t const from = keptAhead ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom)) : -1;
+            // The last frame kept at or before it (lost time: it lies past
+            // the first frame written over wherever the move is a block or
+            // more, or the mix kept a frame there).
+            std::int64_t const back = keptAhead ? m_mixer.lastRewindableFrameLocked(wanted) : -1;
             if (wanted >= renderedEnd) {
                 // Beyond what was rendered: the frames between are skipped.
                 skipped = wanted - renderedEnd;
@@ -128,20 +131,20 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
                 // stream moves on), and the mix from there.
                 rendered = std::max<std::int64_t>(0, newEnd - renderedEnd);
                 silence = renderedEnd - wanted;
-            } else if (from >= 0 && from < newEnd && m_mixer.rewindLocked(from)) {
-                // Rendered again from the first frame kept at or after it;
-                // the stream's frames before it become silence.
-                rendered = newEnd - from;
-                silence = std::max<std::int64_t>(0, over - rendered);
-            } else if (std::int64_t const back = from < 0 ? m_mixer.lastRewindableFrameLocked(wanted) : -1;
-                       back >= overFrom && m_mixer.rewindLocked(back)) {
-                // The frame wanted lies in the last block rendered, past the
-                // last frame kept (a silent stretch that runs on to the end
-                // of the mix is where a move is made most often): rendered
-                // again from the block's start, the frames before it left
-                // out as the frames of lost time are.
+            } else if (back >= overFrom && m_mixer.rewindLocked(back)) {
+                // Rendered again from the block the frame wanted lies in, the
+                // frames before it left out as the frames of lost time are:
+                // a sound that rings through the move goes on from the frame
+                // it puts first, with no silence in it.
                 skipped = wanted - back;
                 rendered = newEnd - wanted;
+            } else if (from >= 0 && from < newEnd && m_mixer.rewindLocked(from)) {
+                // Time gained (or lost, less than a block, with no frame
+                // kept past the first frame written over): rendered again
+                // from the first frame kept at or after it; the stream's
+                // frames before it become silence.
+                rendered = newEnd - from;
+                silence = std::max<std::int64_t>(0, over - rendered);
             } else {
                 qCDebug(lcAudio) << "Cannot move the mix on by" << frames << "frames";
                 return MoveMade::No;

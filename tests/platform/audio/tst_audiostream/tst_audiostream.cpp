@@ -1419,6 +1419,79 @@ private slots:
     // number of the engine's blocks, and a note whose place falls in it is
     // rendered again there too (before, it started at the end of what was
     // rendered, up to a quarter of a second late).
+    // The server stood still while a long sound played, the mix silent
+    // nowhere to make the move in: the mix moves on at once, from a frame
+    // past what the server may have taken, and the sound goes on there from
+    // the frame the move puts first. None of it becomes silence but the
+    // whole graph cycles the stream was left out of while the server stood
+    // still (the rendering going on from the next block kept put up to a
+    // block of silence in the sound).
+    void aMoveAmidASoundLeavesNoSilenceInIt()
+    {
+        if (m_server.kind() != SoundServerKind::PipeWire)
+            QSKIP("PulseAudio plays a stall through: the mix is not moved for it");
+        QVERIFY(startStream());
+        SinkRecorder recorder;
+        QVERIFY(recorder.start(m_server));
+        AudioEngine& engine = AudioEngine::instance();
+        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), 10000));
+        QVERIFY(tone);
+        tone->setVolume(1.0f);
+        tone->play();
+        auto const stopTone = qScopeGuard([&] { tone->stop(); });
+        // Stand-stills until the engine moves its mix on for one (it judges
+        // its server's pace once the stream has settled).
+        engine.takeMoves();
+        std::vector<AudioEngine::MixMove> moves;
+        auto const moved = [&] {
+            for (AudioEngine::MixMove const& m : engine.takeMoves())
+                moves.push_back(m);
+            return !moves.empty();
+        };
+        for (int k = 0; k < 8 && !moved(); ++k) {
+            QThread::msleep(300);
+            m_server.pause();
+            QThread::msleep(100); // the stand-still itself
+            m_server.resume();
+            static_cast<void>(QTest::qWaitFor(moved, 1500));
+        }
+        QVERIFY2(!moves.empty(), "the engine never took the server for one that stood still");
+        // What the move wrote over, heard.
+        std::int64_t const recordedAt = qint64(recorder.left().size());
+        QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
+        QVERIFY(tone->isPlaying());
+        recorder.stop();
+        TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, true);
+
+        // Exact silence within the tone: whole cycles of 512 frames (a sample
+        // of the tone itself may be 0 next to them), or the engine's.
+        constexpr std::int64_t kCycle = 512;
+        std::vector<std::int16_t> const left = recorder.left();
+        auto const loud = [&](std::int16_t v) { return std::abs(int(v)) > 1000; };
+        auto const first = std::find_if(left.begin(), left.end(), loud);
+        QVERIFY(first != left.end());
+        std::size_t const from = std::size_t(first - left.begin());
+        QString holes;
+        for (std::size_t i = from; i < left.size();) {
+            if (left[i] != 0) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < left.size() && left[end] == 0)
+                ++end;
+            std::int64_t const frames = std::int64_t(end - i);
+            std::int64_t const over = frames % kCycle;
+            if (end < left.size() && frames >= 16 && over > 2 && over < kCycle - 2)
+                holes += QString(" %1 frames at %2 ms;").arg(frames).arg(double(i - from) / 48.0, 0, 'f', 1);
+            i = end;
+        }
+        QVERIFY2(holes.isEmpty(), qPrintable(QString("silence in the tone that is no whole graph cycle:%1 (the "
+                                                     "mix moved on by %2 frames)")
+                                                 .arg(holes)
+                                                 .arg(moves.front().frames)));
+    }
+
     void notesJustAfterAMoveStartOnTime()
     {
         if (m_server.kind() != SoundServerKind::PipeWire)
