@@ -396,8 +396,8 @@ public:
             bool const afterAStandStill = std::any_of(lostCycles.begin(), lostCycles.end(), [&](Loss const& l) {
                 return l.before >= i - cycle && l.after < end;
             });
-            if (whole > 0 && end - i - whole <= 2 && (from % cycle == 0 || (end - whole) % cycle == 0)
-                && sounds(i - kAround, i) && sounds(end, end + kAround) && !afterAStandStill)
+            if (whole > 0 && end - i - whole <= 2 && from % cycle == 0 && sounds(i - kAround, i)
+                && sounds(end, end + kAround) && !afterAStandStill)
                 out.push_back({from - 1, from + whole, whole});
             i = end;
         }
@@ -1097,8 +1097,6 @@ public:
         auto const known = [&](ExpectedSound const& e) {
             return e.sound >= 0 && std::size_t(e.sound) < sounds.size() && !sounds[std::size_t(e.sound)].empty();
         };
-        // The sound at `at` (its level fitted): the share of the recording's
-        // energy there that it explains, and its gain.
         // The first stretch left out that begins within `frames` of `at`.
         auto const leftOutWithin = [&](std::int64_t at, std::int64_t frames) -> Loss const* {
             for (Loss const& l : leftOut)
@@ -1106,6 +1104,8 @@ public:
                     return &l;
             return nullptr;
         };
+        // The sound at `at` (its level fitted): the share of the recording's
+        // energy there that it explains, and its gain.
         auto const fit = [&](std::int64_t at, std::vector<float> const& sound, double& gain) -> double {
             std::int64_t n = std::min<std::int64_t>(kMatchFrames, std::int64_t(sound.size()));
             // Up to a stretch the graph left the stream out of, where that
