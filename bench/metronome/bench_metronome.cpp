@@ -1220,10 +1220,8 @@ int main(int argc, char** argv)
     std::vector<SinkRecorder::Move> moves;
     if (recording) {
         // The moves the engine made, taken once it may have made up a step
-        // heard at the recording's end. The bell rings through most of a bar
-        // at 208 bpm, and the engine may wait that much longer for a moment
-        // nothing sounds before it moves its mix on.
-        QThread::msleep(static_cast<unsigned long>(SinkRecorder::kLateBeforeAMoveAmidSoundNs / 1000000));
+        // heard at the recording's end.
+        QThread::msleep(static_cast<unsigned long>(SinkRecorder::kLateBeforeAMoveNs / 1000000));
         for (TickwrenAudio::AudioEngine::MixMove const& m : TickwrenAudio::AudioEngine::instance().takeMoves()) {
             std::printf("  the engine moved its mix %lld frames %.3f s after the first beat\n",
                         static_cast<long long>(m.frames), (m.atNs - firstBeatNs) / 1e9);
@@ -1325,8 +1323,7 @@ int main(int argc, char** argv)
         for (std::size_t k = 0; k < beats.size(); ++k)
             h.untilMovedOn[k] =
                 judged[k]
-                && SinkRecorder::offUntilMovedOn(h.match.at[k] - beats[k].frame - line, beats[k].heardNs, moves, 1,
-                                                 SinkRecorder::kLateBeforeAMoveAmidSoundNs);
+                && SinkRecorder::offUntilMovedOn(h.match.at[k] - beats[k].frame - line, beats[k].heardNs, moves, 1);
         // A beat not found where a stretch the recording lacks lies within
         // the part of it that is compared (where it belongs by the beat found
         // before it): the recording cut it.

@@ -98,6 +98,11 @@ public:
     {
         std::int64_t atNs = 0;
         std::int64_t frames = 0;
+        // Made where no sound began in what it left out (time gained: where
+        // nothing sounded), as against made all the same: at once for a
+        // server that stood still longer than the mix's sounds lie apart, or
+        // after waiting for such a place in vain.
+        bool inPlace = false;
     };
     // Every such move since the last call, while recording is on (off by
     // default: a metronome plays for hours).
@@ -161,17 +166,18 @@ private:
     MoveMade moveMixOn(PulseOutput& output, std::int64_t frames, std::int64_t atEnd = -1, std::int64_t notBefore = -1);
     // The move m_iPendingMove asks for (a server that keeps its time but runs
     // on another moment: another output's cycles, one cycle missed), made
-    // where nothing sounds and no beat falls in what is left out, so that no
-    // beat is lost for it: within what the stream holds queued where it is
-    // silent there, heard at once; otherwise at the end of what is rendered;
-    // after kQuietMoveWaitNs without such a place, by moveMixOn(). False
-    // when a write failed.
+    // where no sound begins and no beat falls in what is left out (time
+    // gained: where nothing sounds), so that no beat is lost for it: within
+    // what the stream holds queued where it is so there, heard at once;
+    // otherwise at the end of what is rendered; after kQuietMoveWaitNs
+    // without such a place, by moveMixOn(). False when a write failed.
     bool moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator);
     // Where a move of the mix by `frames` (as moveMixOn) can be made now with
-    // no sound lost or cut: the first mix frame past what the server may
-    // have taken from which what is left out is silent (time gained: where
-    // the silence put in falls within what is queued); -1 where there is
-    // none now.
+    // no sound lost, cut or begun late: the first mix frame past what the
+    // server may have taken from which no sound begins in what is left out,
+    // what rings through it held (time gained: from which it is silent,
+    // where the silence put in falls within what is queued); -1 where there
+    // is none now.
     std::int64_t quietMoveFrom(PulseOutput& output, std::int64_t frames);
     // The silence a new stream starts with.
     static std::int64_t primeFrames();
@@ -265,7 +271,7 @@ private:
     std::int64_t m_iFilledAtNs = -1;
     bool m_bFillSpaced = false;
     std::uint64_t m_nFills = 0;
-    // The frames the mix is to move on by where nothing sounds, and since
+    // The frames the mix is to move on by where no sound begins, and since
     // when (moveMixOnWhenQuiet); engine thread only.
     std::int64_t m_iPendingMove = 0;
     std::int64_t m_iPendingMoveSinceNs = -1;
@@ -282,7 +288,7 @@ private:
     // (rewindDevice); engine thread only.
     std::int64_t m_iRewindFloor = 0;
     void keepStreamJoinLocked() { m_iRewindFloor = m_mixer.renderedFramesLocked(); }
-    void noteMove(std::int64_t frames);
+    void noteMove(std::int64_t frames, bool inPlace);
     std::mutex m_movesMutex;
     bool m_bRecordMoves = false;
     std::vector<MixMove> m_lMoves;

@@ -3,7 +3,7 @@
 // that it never runs dry. A player's change is written into it from the first
 // frame the server has not taken (rewindDevice), and so is a mix moved on to
 // the server's own time when the server lost or gained some (moveMixOn), or
-// the mix is moved on where nothing sounds (moveMixOnWhenQuiet).
+// the mix is moved on where no sound begins (moveMixOnWhenQuiet).
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioEngine_p.h"
 #include "platform/audio/ClockEstimator.h"
@@ -78,9 +78,10 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
     // time): every frame it holds and every frame after them would be heard
     // `frames` later (sooner) than their place says. The mix moves on by as
     // much, from the first frame of the queue the server has surely not
-    // taken: the frames it lost are skipped (their beats stepped, unheard),
-    // or the time it gained is filled with silence, and the queue from there
-    // on is written over with the mix as it now falls.
+    // taken: the frames it lost are skipped (their beats stepped, unheard;
+    // what rings through them goes on where it was, wherever what is queued
+    // is rendered again), or the time it gained is filled with silence, and
+    // the queue from there on is written over with the mix as it now falls.
     // By what the server asked for: its timing of the stream is not kept up
     // to date through a stall.
     std::int64_t const unread = output.unreadFrames();
@@ -119,7 +120,20 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
             // the first frame written over wherever the move is a block or
             // more, or the mix kept a frame there).
             std::int64_t const back = keptAhead ? m_mixer.lastRewindableFrameLocked(wanted) : -1;
-            if (wanted >= renderedEnd) {
+            // Lost time: the first frame kept at or after the first frame
+            // written over, not before a move made earlier.
+            std::int64_t const seam = end == renderedEnd && frames > 0
+                                          ? m_mixer.rewindableFrameLocked(std::max(overFrom, m_iRewindFloor))
+                                          : -1;
+            if (seam >= 0 && seam < end && m_mixer.rewindLocked(seam)) {
+                // Rendered again from there, as the stream holds it, the
+                // frames lost passed over: a sound that rings through the
+                // move goes on from where the stream has it, with no step
+                // in it, and the beats after it fall on their grid.
+                over = end - seam;
+                m_mixer.passOverLocked(frames);
+                rendered = over;
+            } else if (wanted >= renderedEnd) {
                 // Beyond what was rendered: the frames between are skipped.
                 skipped = wanted - renderedEnd;
                 rendered = newEnd - wanted;
@@ -192,12 +206,12 @@ std::vector<AudioEngine::MixMove> AudioEngine::takeMoves()
     return out;
 }
 
-void AudioEngine::noteMove(std::int64_t frames)
+void AudioEngine::noteMove(std::int64_t frames, bool inPlace)
 {
     constexpr std::size_t kMaxMoves = 10000;
     std::lock_guard<std::mutex> lock(m_movesMutex);
     if (m_bRecordMoves && m_lMoves.size() < kMaxMoves)
-        m_lMoves.push_back(MixMove{nowNs(), frames});
+        m_lMoves.push_back(MixMove{nowNs(), frames, inPlace});
 }
 
 std::int64_t AudioEngine::quietMoveFrom(PulseOutput& output, std::int64_t frames)
@@ -209,9 +223,12 @@ std::int64_t AudioEngine::quietMoveFrom(PulseOutput& output, std::int64_t frames
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
     std::int64_t const end = m_mixer.renderedFramesLocked();
     // Rendered again from the first block kept at or after the frame the
-    // move puts first: up to a block more is left out.
-    std::int64_t const from =
-        m_mixer.quietStretchFromLocked(end - unread + framesOf(kMoveMarginNs), std::abs(frames) + 2 * kBlock);
+    // move puts first: up to a block more is left out. Time lost is passed
+    // over, what rings through it held (moveMixOn): only no sound may begin
+    // in it. Time gained is filled with silence, which nothing may sound
+    // across. Not before a move made earlier.
+    std::int64_t const from = m_mixer.quietStretchFromLocked(
+        std::max(end - unread + framesOf(kMoveMarginNs), m_iRewindFloor), std::abs(frames) + 2 * kBlock, frames > 0);
     if (from < 0 || (frames < 0 && from + std::abs(frames) + 2 * kBlock > end))
         return -1;
     return from;
@@ -225,7 +242,7 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     constexpr int kBlock = PulseOutput::kBlockFrames;
     bool const quiet = [&] {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        return m_mixer.quietForLocked(std::abs(frames) + kBlock);
+        return frames > 0 ? m_mixer.nothingBeginsForLocked(frames + kBlock) : m_mixer.quietForLocked(-frames + kBlock);
     }();
     // Where what is left out is silent, in what the stream holds queued past
     // what the server may have taken: the beats after it are heard on their
@@ -235,10 +252,10 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     if (quietFrom >= 0) {
         made = moveMixOn(output, frames, -1, quietFrom);
     } else if (quiet && frames > 0) {
-        // Lost time: the frames it would have played are left out of the mix.
-        std::vector<float> scratch;
-        renderAway(scratch, frames);
+        // Lost time: the frames it would have played are passed over at the
+        // end of what is rendered, what rings through them held.
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        m_mixer.passOverLocked(frames);
         keepStreamJoinLocked();
     } else if (quiet) {
         // Gained time: as much silence before the mix goes on.
@@ -255,9 +272,10 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
         return true;
     qCDebug(lcAudio) << "The sound server" << (frames > 0 ? "lost" : "gained")
                      << std::abs(frames) * 1000 / PulseOutput::kRate << "ms of its time: the mix moved on by as much"
-                     << (quietFrom >= 0 ? "where nothing sounds in what is queued"
-                         : quiet        ? "where nothing sounds"
-                                        : "");
+                     << (quietFrom < 0 && !quiet ? ""
+                         : frames > 0            ? "where no sound begins"
+                                                 : "where nothing sounds")
+                     << (quietFrom >= 0 ? "in what is queued" : "");
     m_iPendingMove = 0;
     // The line the stream's requests keep moves with the mix where it had
     // followed them to a place the mix is now moved from.
@@ -268,7 +286,7 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     m_bPendingMoveTakesLine = false;
     m_pace.reset();
     if (made == MoveMade::Yes)
-        noteMove(frames);
+        noteMove(frames, quietFrom >= 0 || quiet);
     return made == MoveMade::Yes;
 }
 

@@ -235,22 +235,24 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         // graph left the stream out of (as another stream joins it, or on a
         // loaded machine), which every frame after them is heard later for;
         // or the rest of the time a server lost as it stood still. The beats
-        // go on: moved on where nothing sounds, so that none of them is lost
-        // for it.
+        // go on: moved on where no sound begins (time gained: where nothing
+        // sounds), so that none of them is lost for it.
         m_iPendingMove = move;
         m_iPendingMoveSinceNs = filledAt;
         m_bPendingMoveTakesLine = false;
         return true;
     }
     // From the first frame past what the server may have taken, or, where a
-    // sound falls in what would be left out there, from the first silent
-    // stretch after it that is long enough: that sound is heard late by the
-    // time the server lost (as the ones it held queued are) rather than lost
-    // or cut. Where no stretch is long enough (the server stood still
-    // longer than the mix's silences last), at once all the same.
+    // sound begins in what would be left out there, from the first stretch
+    // after it long enough in which none begins (what rings through it is
+    // held): that sound is heard late by the time the server lost (as the
+    // ones it held queued are) rather than lost or cut. Where no stretch is
+    // long enough (the server stood still longer than the time between the
+    // mix's sounds), at once all the same.
     std::int64_t const quietFrom = quietMoveFrom(output, move);
     qCDebug(lcAudio) << "The sound server" << (move > 0 ? "lost" : "gained") << qAbs(move) * 1000 / PulseOutput::kRate
-                     << "ms of its time: the mix moves on by as much" << (quietFrom >= 0 ? "where nothing sounds" : "");
+                     << "ms of its time: the mix moves on by as much"
+                     << (quietFrom >= 0 ? "where no sound begins" : "");
     MoveMade const made = moveMixOn(output, move, -1, quietFrom);
     if (made == MoveMade::No) {
         // The server is judged again from its next requests, which still
@@ -260,7 +262,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     }
     estimator.hold();
     if (made == MoveMade::Yes)
-        noteMove(move);
+        noteMove(move, quietFrom >= 0);
     return made == MoveMade::Yes;
 }
 
@@ -533,7 +535,7 @@ void AudioEngine::runOutput()
                         resumeDevice();
                         MoveMade const made = move <= 0 ? MoveMade::No : moveMixOn(*output, move, leftAt);
                         if (made == MoveMade::Yes)
-                            noteMove(move);
+                            noteMove(move, false);
                         estimator->hold();
                         // A move not made is judged as the rest of the stall.
                         m_pace.afterStall(made == MoveMade::Yes ? move : 0);

@@ -230,10 +230,12 @@ void AudioMixer::render(float* stereo, int frames)
     m_iRenderedFrames += frames;
     for (BeatTrack* track : m_lTracks)
         track->renderLocked(*this, blockStart, frames);
+    KeptState* const kept =
+        m_bRewindable && m_uKeptCount > 0 ? &m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()] : nullptr;
     if (!m_lActive.empty() || !m_lTails.empty()) {
         m_iSoundedUntil = m_iRenderedFrames;
-        if (m_bRewindable && m_uKeptCount > 0)
-            m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()].sounded = true;
+        if (kept)
+            kept->sounded = true;
     }
     for (std::size_t k = 0; k < m_lActive.size();) {
         Voice& v = *m_lActive[k];
@@ -253,6 +255,8 @@ void AudioMixer::render(float* stereo, int frames)
             offset = int(place - blockStart);
             v.pendingStart = false;
             v.startFrame = place;
+            if (kept)
+                kept->began = true;
             if (m_bRecordPlacements && m_lPlacements.size() < kMaxPlacements)
                 m_lPlacements.push_back(Placement{v.dueNs, place, late});
         }
@@ -283,6 +287,34 @@ void AudioMixer::render(float* stereo, int frames)
             ++k;
     }
     limitLocked(stereo, frames);
+}
+
+void AudioMixer::passOverLocked(std::int64_t frames)
+{
+    if (frames <= 0)
+        return;
+    if (m_bRewindable)
+        keepStateLocked();
+    bool const sounding = !m_lActive.empty() || !m_lTails.empty();
+    std::int64_t const lossLead = m_iLossLeadNs;
+    m_iLossLeadNs = INT64_MAX / 4;
+    // In pieces: a track steps a bounded number of beats at a time.
+    constexpr std::int64_t kPiece = 48000;
+    for (std::int64_t done = 0; done < frames; done += kPiece) {
+        std::int64_t const blockStart = m_iRenderedFrames;
+        int const n = int(std::min(kPiece, frames - done));
+        m_iRenderedFrames += n;
+        for (BeatTrack* track : m_lTracks)
+            track->renderLocked(*this, blockStart, n);
+    }
+    m_iLossLeadNs = lossLead;
+    if (sounding) {
+        // What rings on is heard after these frames: they count as sounded,
+        // so that nothing takes them for a silent place.
+        m_iSoundedUntil = m_iRenderedFrames;
+        if (m_bRewindable && m_uKeptCount > 0)
+            m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()].sounded = true;
+    }
 }
 
 bool AudioMixer::mayPassFullScaleLocked() const
@@ -465,10 +497,17 @@ bool AudioMixer::tracksRunningLocked() const
 
 bool AudioMixer::quietForLocked(std::int64_t frames) const
 {
-    if (!m_lActive.empty() || !m_lTails.empty())
-        return false;
-    return std::none_of(m_lTracks.begin(), m_lTracks.end(), [&](BeatTrack* t) {
-        return t->runningLocked() && t->nextFrameLocked(*this) < m_iRenderedFrames + frames;
+    return m_lActive.empty() && m_lTails.empty() && nothingBeginsForLocked(frames);
+}
+
+bool AudioMixer::nothingBeginsForLocked(std::int64_t frames) const
+{
+    std::int64_t const end = m_iRenderedFrames + frames;
+    bool const voiceWaits = std::any_of(m_lActive.begin(), m_lActive.end(), [&](VoicePtr const& v) {
+        return v->playing && v->pendingStart && placeOfLocked(*v, m_iRenderedFrames) < end;
+    });
+    return !voiceWaits && std::none_of(m_lTracks.begin(), m_lTracks.end(), [&](BeatTrack* t) {
+        return t->runningLocked() && t->nextFrameLocked(*this) < end;
     });
 }
 

@@ -141,6 +141,9 @@ public:
     // frames of the mix can be left out there, or silence put before it,
     // without a sound being lost or cut.
     bool quietForLocked(std::int64_t frames) const;
+    // No voice waits to begin within `frames` frames of the next frame to be
+    // rendered, and no track's next beat falls there; what sounds may ring on.
+    bool nothingBeginsForLocked(std::int64_t frames) const;
     // The end of the last block rendered in which anything sounded or waited
     // to start: the mix is silent from there to the frames rendered.
     std::int64_t soundedUntilLocked() const { return m_iSoundedUntil; }
@@ -202,9 +205,12 @@ public:
     // again from, from which `frames` frames of the mix are silent: nothing
     // sounds in the blocks rendered there, and past them nothing sounds or
     // is due (quietForLocked). So many frames can be left out of the mix
-    // there without a sound being lost or cut. -1 where there is none (or
-    // nothing is kept).
-    std::int64_t quietStretchFromLocked(std::int64_t first, std::int64_t frames) const;
+    // there without a sound being lost or cut. With `ringing`, what sounds
+    // may ring on through them, and only no sound may begin there (nor,
+    // past them, wait to begin: nothingBeginsForLocked): so many frames can
+    // be passed over there (passOverLocked) without a sound being lost, cut
+    // or begun late. -1 where there is none (or nothing is kept).
+    std::int64_t quietStretchFromLocked(std::int64_t first, std::int64_t frames, bool ringing = false) const;
 
     // How often a series of beats was placed afresh on a new stream.
     int seriesRestartsLocked() const { return m_nSeriesRestarts; }
@@ -225,6 +231,14 @@ public:
     // once. A voice that reaches its end stops, rewinds
     // and leaves the list.
     void render(float* stereo, int frames);
+    // Moves the mix on by `frames` frames without rendering them, with the
+    // mutex held: the beats of every track that fall in them are stepped,
+    // unheard, as render() steps those the server has played past; what
+    // sounds goes on from where it is, as though those frames had not been;
+    // a voice whose place lies among them starts after them, whole. The
+    // server lost the time they stand for: a sound that rings through it is
+    // heard on with no step in it, the beats after it on their grid.
+    void passOverLocked(std::int64_t frames);
     // Renders and converts in one go; returns the bytes written (frames * bytesPerFrame).
     int renderTo(char* out, int frames, OutputFormat const& format);
 
@@ -301,6 +315,8 @@ private:
         // Anything sounded, or waited to start, in the block rendered from
         // `frame`.
         bool sounded = false;
+        // A sound began in it.
+        bool began = false;
         float limiterGain = 1.0f;
         std::vector<VoiceState> voices;
         std::vector<Tail> tails;

@@ -68,6 +68,7 @@ void AudioMixer::keepStateLocked()
     ++m_uKeptCount;
     k.frame = m_iRenderedFrames;
     k.sounded = false;
+    k.began = false;
     k.limiterGain = m_fLimiterGain;
     k.voices.clear();
     for (VoicePtr const& p : m_lActive) {
@@ -102,7 +103,7 @@ std::int64_t AudioMixer::lastRewindableFrameLocked(std::int64_t frame) const
     return found;
 }
 
-std::int64_t AudioMixer::quietStretchFromLocked(std::int64_t first, std::int64_t frames) const
+std::int64_t AudioMixer::quietStretchFromLocked(std::int64_t first, std::int64_t frames, bool ringing) const
 {
     std::size_t const capacity = m_lKept.size();
     std::int64_t from = -1; // where the silent blocks so far begin
@@ -110,7 +111,7 @@ std::int64_t AudioMixer::quietStretchFromLocked(std::int64_t first, std::int64_t
         KeptState const& k = m_lKept[(m_uKeptFirst + n) % capacity];
         if (k.frame < first)
             continue;
-        if (k.sounded) {
+        if (ringing ? k.began : k.sounded) {
             from = -1;
             continue;
         }
@@ -129,7 +130,8 @@ std::int64_t AudioMixer::quietStretchFromLocked(std::int64_t first, std::int64_t
             return -1;
         from = m_iRenderedFrames;
     }
-    return quietForLocked(from + frames - m_iRenderedFrames) ? from : -1;
+    std::int64_t const past = from + frames - m_iRenderedFrames;
+    return (ringing ? nothingBeginsForLocked(past) : quietForLocked(past)) ? from : -1;
 }
 
 bool AudioMixer::rewindLocked(std::int64_t frame)

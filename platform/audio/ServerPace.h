@@ -79,7 +79,7 @@ public:
     bool stoodStill() const { return m_lastMove == Move::Stall; }
     // The move observe() just gave was told over the first steady stretch
     // after a stall: the rest of the time the server lost then. The beats
-    // sound meanwhile, so it is best made where nothing sounds.
+    // sound meanwhile, so it is best made where no sound begins.
     bool restOfAStall() const { return m_lastMove == Move::RestOfAStall; }
     // The move observe() just gave, told over steady stretches, is whole
     // graph cycles by which the server asks later than its line: cycles its

@@ -695,8 +695,10 @@ public:
     // back sound it has given its server already: the engine tells the step
     // from what the server asks for (two steady stretches of 0.3 s that
     // agree, up to three from the step) and moves its mix on by as much
-    // where nothing sounds. A click may be heard late for it from up to this
-    // long before the move is made (or early, where the move is back)...
+    // where no sound begins (what rings on held through it; time gained:
+    // where nothing sounds). A click may be heard late for it from up to
+    // this long before the move is made (or early, where the move is
+    // back)...
     static constexpr std::int64_t kLateBeforeAMoveNs = 1400000000;
     // ...until the move is heard: at once where what the stream holds queued
     // is silent, otherwise after it (a quarter of a second, and the sink's
@@ -710,7 +712,7 @@ public:
     // out of the stream (or puts that much silence in, for time gained), so
     // every sound after it lies that much sooner in the stream and in a
     // recording of it. The moves heard from kMoveHeardFromNs before the
-    // sound are taken; one made where nothing sounds may wait for a silent
+    // sound are taken; one made where no sound begins may wait for such a
     // stretch and put a sound within kMoveHeardWithinNs of it one move off.
     static std::int64_t placedAfterMoves(std::int64_t frame, std::int64_t heardNs, std::vector<Move> const& moves)
     {
@@ -719,11 +721,6 @@ public:
                 frame -= m.frames;
         return frame;
     }
-    // Where the player's sounds ring on (a bell through most of a bar at a
-    // quick tempo), a moment nothing sounds may be up to 2 s away, and the
-    // player waits that long for one before it writes the move over what
-    // sounds.
-    static constexpr std::int64_t kLateBeforeAMoveAmidSoundNs = kLateBeforeAMoveNs + 2000000000;
 
     // Whether a click heard at `heardNs` (steady clock), `off` frames after
     // its place (before it, negative), lies off it by what the player moved

@@ -283,23 +283,34 @@ private slots:
     // blocks, at or after the frame asked, long enough, or reaching past
     // what is rendered where nothing more sounds. Blocks of 480: a sound of
     // 1000 frames in the first three, one of 300 in the fifth, and with
-    // `ringing` a long one from the sixth on.
+    // `ringing` a long one from the sixth on. With `held` (time lost, which
+    // is passed over with what sounds held), only no sound may begin there.
     void quietStretchFollowsTheSounds_data()
     {
         QTest::addColumn<bool>("ringing");
+        QTest::addColumn<bool>("held");
         QTest::addColumn<qint64>("first");
         QTest::addColumn<qint64>("frames");
         QTest::addColumn<qint64>("from");
-        QTest::newRow("the first silence") << false << qint64(0) << qint64(480) << qint64(1440);
-        QTest::newRow("after the next sound, past the end") << false << qint64(0) << qint64(600) << qint64(2400);
-        QTest::newRow("not before the frame asked") << false << qint64(1500) << qint64(200) << qint64(2400);
-        QTest::newRow("past the end, where a sound rings on") << true << qint64(0) << qint64(600) << qint64(-1);
-        QTest::newRow("the first silence, a sound ringing later") << true << qint64(0) << qint64(480) << qint64(1440);
-        QTest::newRow("nothing rendered from there") << false << qint64(3000) << qint64(100) << qint64(-1);
+        QTest::newRow("the first silence") << false << false << qint64(0) << qint64(480) << qint64(1440);
+        QTest::newRow("after the next sound, past the end")
+            << false << false << qint64(0) << qint64(600) << qint64(2400);
+        QTest::newRow("not before the frame asked") << false << false << qint64(1500) << qint64(200) << qint64(2400);
+        QTest::newRow("past the end, where a sound rings on")
+            << true << false << qint64(0) << qint64(600) << qint64(-1);
+        QTest::newRow("the first silence, a sound ringing later")
+            << true << false << qint64(0) << qint64(480) << qint64(1440);
+        QTest::newRow("nothing rendered from there") << false << false << qint64(3000) << qint64(100) << qint64(-1);
+        QTest::newRow("held: amid the first sound") << true << true << qint64(0) << qint64(480) << qint64(480);
+        QTest::newRow("held: as long as the time until the next sound begins")
+            << true << true << qint64(0) << qint64(1440) << qint64(480);
+        QTest::newRow("held: longer, past the end, where a sound rings on")
+            << true << true << qint64(0) << qint64(1441) << qint64(2880);
     }
     void quietStretchFollowsTheSounds()
     {
         QFETCH(bool, ringing);
+        QFETCH(bool, held);
         QFETCH(qint64, first);
         QFETCH(qint64, frames);
         QFETCH(qint64, from);
@@ -318,7 +329,57 @@ private slots:
             startVoice(mixer, constantSound(48000, 10000, 0.5f, 0, 1));
         mixer.render(out.data(), 480);
         std::lock_guard<std::mutex> lock(mixer.mutex());
-        QCOMPARE(qint64(mixer.quietStretchFromLocked(first, frames)), from);
+        QCOMPARE(qint64(mixer.quietStretchFromLocked(first, frames, held)), from);
+    }
+
+    // Time the server lost, passed over (a move of the mix): a sound that
+    // rings through it goes on from the sample it had reached, and one whose
+    // place lay in the frames passed over starts right after them, whole.
+    // A ramp on the left, so that its value tells where it was; a short
+    // sound due at frame 1200 on the right.
+    void passingOverLostTimeHoldsWhatSounds()
+    {
+        AudioMixer mixer(48000);
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            mixer.setRewindableLocked(true);
+            StreamClock clock;
+            clock.valid = true;
+            clock.rate = 48000;
+            clock.epochNs = 1000000000;
+            mixer.setClockLocked(clock);
+        }
+        auto ramp = std::make_shared<DecodedSound>();
+        ramp->sampleRate = 48000;
+        ramp->channels = 1;
+        ramp->frames = 4000;
+        for (std::int64_t n = 0; n < ramp->frames; ++n)
+            ramp->samples.push_back(float(n) / 8192.0f);
+        startVoice(mixer, ramp, 1.0f, -1.0f);
+        std::vector<float> out(2 * 480);
+        mixer.render(out.data(), 480);
+        mixer.render(out.data(), 480);
+        auto due = std::make_shared<Voice>();
+        due->sound = constantSound(48000, 100, 0.25f, 0, 1);
+        due->pan = 1.0f;
+        due->dueNs = 1000000000 + 25000000; // frame 1200
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            due->playing = true;
+            mixer.activateLocked(due);
+            mixer.passOverLocked(500);
+            QCOMPARE(qint64(mixer.renderedFramesLocked()), qint64(1460));
+            // What rings on is not taken for silence.
+            QCOMPARE(qint64(mixer.soundedUntilLocked()), qint64(1460));
+            QCOMPARE(qint64(mixer.quietStretchFromLocked(960, 400)), qint64(-1));
+        }
+        mixer.render(out.data(), 480);
+        QCOMPARE(out[0], 960.0f / 8192.0f);
+        QCOMPARE(out[2 * 479], 1439.0f / 8192.0f);
+        QCOMPARE(out[1], 0.25f);
+        QCOMPARE(std::count(out.begin(), out.end(), 0.25f), std::ptrdiff_t(100));
+        std::lock_guard<std::mutex> lock(mixer.mutex());
+        QCOMPARE(qint64(due->startFrame), qint64(1460));
     }
 
     void outputFormats_data()

@@ -1315,13 +1315,36 @@ private slots:
     // stand-still.) Each stand-still is made up once: where the frame a move
     // puts next lay in the last block rendered, the move was not made, yet
     // counted as made, and made again a moment later, once the server's
-    // requests showed the time still lost.
+    // requests showed the time still lost. With a long sound ringing under
+    // the beat (on the right channel alone, the clicks judged on the left),
+    // the mix is never silent: the move is made where no click begins, what
+    // rings held through it (made at once all the same, a click was lost at
+    // nearly every stand-still).
+    void shortStandStillsLoseNoBeat_data()
+    {
+        QTest::addColumn<bool>("ringing");
+        QTest::newRow("the beat alone") << false;
+        QTest::newRow("a sound ringing under the beat") << true;
+    }
     void shortStandStillsLoseNoBeat()
     {
+        QFETCH(bool, ringing);
         if (m_server.kind() != SoundServerKind::PipeWire)
             QSKIP("PulseAudio plays a stall through: the mix is not moved for it");
         Run run;
         QVERIFY(startRun(run, 288 * kMs));
+        std::unique_ptr<AudioVoice> ring;
+        if (ringing) {
+            ring = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), 30000));
+            QVERIFY(ring);
+            ring->setPan(1.0f);
+            ring->setVolume(0.5f);
+            ring->play();
+        }
+        auto const stopRing = qScopeGuard([&] {
+            if (ring)
+                ring->stop();
+        });
         std::int64_t const from = AudioEngine::nowNs();
         std::int64_t longest = 0;
         std::vector<std::int64_t> stoodAt; // when each stand-still began
@@ -1413,20 +1436,16 @@ private slots:
         QVERIFY(checked >= 30);
     }
 
-    // Notes asked for in time just after the mix moved on for a short stall
-    // of PipeWire's service start on time: the move wrote a stretch of the mix
-    // over what the stream holds queued, a stretch whose length is no whole
-    // number of the engine's blocks, and a note whose place falls in it is
-    // rendered again there too (before, it started at the end of what was
-    // rendered, up to a quarter of a second late).
     // The server stood still while a long sound played, the mix silent
     // nowhere to make the move in: the mix moves on at once, from a frame
     // past what the server may have taken, and the sound goes on there from
-    // the frame the move puts first. None of it becomes silence but the
-    // whole graph cycles the stream was left out of while the server stood
-    // still (the rendering going on from the next block kept put up to a
-    // block of silence in the sound).
-    void aMoveAmidASoundLeavesNoSilenceInIt()
+    // where the stream has it. None of it becomes silence but the whole
+    // graph cycles the stream was left out of while the server stood still
+    // (the rendering going on from the next block kept put up to a block of
+    // silence in the sound), and the tone's wave goes on unbroken wherever
+    // it sounds (skipping the frames lost stepped it, a click). A ringing
+    // sound is no reason to wait for another place for the move.
+    void aMoveAmidASoundGoesOnUnbroken()
     {
         if (m_server.kind() != SoundServerKind::PipeWire)
             QSKIP("PulseAudio plays a stall through: the mix is not moved for it");
@@ -1456,6 +1475,10 @@ private slots:
             static_cast<void>(QTest::qWaitFor(moved, 1500));
         }
         QVERIFY2(!moves.empty(), "the engine never took the server for one that stood still");
+        // Nothing begins amid the tone: what rings through the time lost is
+        // held, and no place is more fit for the move than the first.
+        QVERIFY2(std::all_of(moves.begin(), moves.end(), [](AudioEngine::MixMove const& m) { return m.inPlace; }),
+                 "a move was made all the same, as though the ringing tone left it no place");
         // What the move wrote over, heard.
         std::int64_t const recordedAt = qint64(recorder.left().size());
         QTRY_VERIFY_WITH_TIMEOUT(std::int64_t(recorder.left().size()) > recordedAt + 24000, 10000);
@@ -1490,8 +1513,40 @@ private slots:
                                                      "mix moved on by %2 frames)")
                                                  .arg(holes)
                                                  .arg(moves.front().frames)));
+
+        // A sine's samples keep x[n] = 2 cos(w) x[n-1] - x[n-2] to within
+        // their rounding (a few steps of the 16-bit scale, against the
+        // tone's 11 000); a step in its phase breaks that by up to twice its
+        // level. Left out: the edges of exact silence, and where the
+        // recording itself lost cycles.
+        std::vector<SinkRecorder::Loss> const ownLosses = recorder.lostCycles();
+        double const twoCos = 2.0 * std::cos(2.0 * M_PI * 440.0 / 48000.0);
+        QString steps;
+        int stepCount = 0;
+        for (std::size_t i = from + 2; i < left.size(); ++i) {
+            if (left[i] == 0 || left[i - 1] == 0 || left[i - 2] == 0)
+                continue;
+            auto const at = std::int64_t(i);
+            if (std::any_of(ownLosses.begin(), ownLosses.end(),
+                            [&](SinkRecorder::Loss const& l) { return l.after - 2 <= at && at <= l.before + 2; }))
+                continue;
+            double const off = double(left[i]) - twoCos * double(left[i - 1]) + double(left[i - 2]);
+            if (std::abs(off) > 32.0 && ++stepCount <= 4)
+                steps += QString(" %1 at %2 ms;").arg(off, 0, 'f', 0).arg(double(i - from) / 48.0, 0, 'f', 1);
+        }
+        QVERIFY2(stepCount == 0, qPrintable(QString("the tone's wave broken at %1 samples:%2 (the mix moved on by %3 "
+                                                    "frames)")
+                                                .arg(stepCount)
+                                                .arg(steps)
+                                                .arg(moves.front().frames)));
     }
 
+    // Notes asked for in time just after the mix moved on for a short stall
+    // of PipeWire's service start on time: the move wrote a stretch of the mix
+    // over what the stream holds queued, a stretch whose length is no whole
+    // number of the engine's blocks, and a note whose place falls in it is
+    // rendered again there too (before, it started at the end of what was
+    // rendered, up to a quarter of a second late).
     void notesJustAfterAMoveStartOnTime()
     {
         if (m_server.kind() != SoundServerKind::PipeWire)
