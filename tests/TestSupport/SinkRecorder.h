@@ -1075,7 +1075,11 @@ public:
     // recording itself lacks frames of the sink (`lacking`, in the order of
     // their places: `frames` of the sink's between recording frames `after`
     // and `after` + 1), a sound found before such a stretch goes on after it
-    // that many of its own samples on, and is taken out so. Where the graph
+    // that many of its own samples on, and is taken out so, unless the
+    // recording clearly holds it fewer samples on there (up to none: the
+    // reference that told the loss lost more of its own stream than the
+    // sink of the player's); then it and every later sound lie as much later
+    // than the loss puts them. Where the graph
     // left the player's stream out of cycles inside a sound (`leftOut`, as
     // graphLeftOut() tells them: recording frames `after` + 1 to `before` -
     // 1 hold none of it), the sound is compared up to the stretch, and its
@@ -1095,19 +1099,24 @@ public:
             return e.sound >= 0 && std::size_t(e.sound) < sounds.size() && !sounds[std::size_t(e.sound)].empty();
         };
         // The first stretch left out that begins within `frames` of `at`.
-        auto const leftOutWithin = [&](std::int64_t at, std::int64_t frames) -> Loss const* {
-            for (Loss const& l : leftOut)
+        auto const within = [](std::vector<Loss> const& stretches, std::int64_t at,
+                               std::int64_t frames) -> Loss const* {
+            for (Loss const& l : stretches)
                 if (l.after + 1 >= at && l.after + 1 < at + frames)
                     return &l;
             return nullptr;
         };
+        auto const leftOutWithin = [&](std::int64_t at, std::int64_t frames) { return within(leftOut, at, frames); };
         // The sound at `at` (its level fitted): the share of the recording's
         // energy there that it explains, and its gain.
         auto const fit = [&](std::int64_t at, std::vector<float> const& sound, double& gain) -> double {
             std::int64_t n = std::min<std::int64_t>(kMatchFrames, std::int64_t(sound.size()));
-            // Up to a stretch the graph left the stream out of, where that
-            // leaves enough to tell a sound's start by.
+            // Up to a stretch the graph left the stream out of, or one the
+            // recording lacks, where that leaves enough to tell a sound's
+            // start by.
             if (Loss const* l = leftOutWithin(at + kOnsetFrames, n - kOnsetFrames))
+                n = l->after + 1 - at;
+            if (Loss const* l = within(lacking, at + kOnsetFrames, n - kOnsetFrames))
                 n = l->after + 1 - at;
             if (at < 0 || at + n > std::int64_t(rest.size()))
                 return 0.0;
@@ -1183,8 +1192,31 @@ public:
             std::int64_t pos = at;
             for (std::size_t i = 0; i < sound.size() && pos < std::int64_t(rest.size()); ++i, ++pos) {
                 if (next < lacking.size() && pos > lacking[next].after) {
-                    i += std::size_t(std::max<std::int64_t>(lacking[next].frames, 0));
+                    // The recording lacks about as many of the sound's
+                    // samples, or fewer or none: the streams of a graph that
+                    // stood still may each lose another number of cycles
+                    // (the reference two, the player's one, seen), and a
+                    // sink that went on where it was loses none. The sound
+                    // goes on where the recording holds it clearly best, and
+                    // it and every later sound lie as much later than the
+                    // loss puts them as it lost fewer.
+                    std::int64_t const frames = std::max<std::int64_t>(lacking[next].frames, 0);
                     ++next;
+                    auto const skipped = [&](std::int64_t d) { return std::min(sound.size(), i + std::size_t(d)); };
+                    double const told = leftAfter(pos, skipped(frames), sound, gain);
+                    std::int64_t skip = frames;
+                    double least = told;
+                    for (std::int64_t d = 0; d <= 2 * frames; ++d) {
+                        double const left = leftAfter(pos, skipped(d), sound, gain);
+                        if (left < least) {
+                            least = left;
+                            skip = d;
+                        }
+                    }
+                    if (least >= 0.5 * told)
+                        skip = frames;
+                    putOff += frames - skip;
+                    i = skipped(skip);
                     if (i >= sound.size())
                         break;
                 }

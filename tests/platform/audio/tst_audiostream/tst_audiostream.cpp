@@ -2048,35 +2048,47 @@ private slots:
 
     // A long sound the recording itself cut (a graph cycle it lost in the
     // middle) is taken out of it around the cut, where told: its rest does
-    // not pass for a sound no beat explains, nor hide a click under it.
+    // not pass for a sound no beat explains, nor hide a click under it. A
+    // loss told where the recording holds less of it cut, or none (the
+    // reference's stream lost more, read on while the sink stood still:
+    // two cycles, where the player's lost one), leaves the sound cut as the
+    // recording holds it and the click where it is (taken out a told loss's
+    // length on, its rest hid the click).
     void aSoundTheRecordingCutIsTakenOutAroundTheCut_data()
     {
-        QTest::addColumn<bool>("told");
-        QTest::newRow("the cut told") << true;
-        QTest::newRow("the cut not told") << false;
+        QTest::addColumn<std::int64_t>("told");
+        QTest::addColumn<std::int64_t>("cut");
+        QTest::addColumn<std::int64_t>("cutAfter");
+        QTest::newRow("the cut told") << std::int64_t(512) << std::int64_t(512) << std::int64_t(8000);
+        QTest::newRow("the cut not told") << std::int64_t(0) << std::int64_t(512) << std::int64_t(8000);
+        QTest::newRow("a loss told, the sound whole") << std::int64_t(512) << std::int64_t(0) << std::int64_t(8000);
+        QTest::newRow("two cycles told, one cut") << std::int64_t(1024) << std::int64_t(512) << std::int64_t(8000);
+        // Compared up to the cut, the sound is found where it starts.
+        QTest::newRow("the cut told, within its first 20 ms")
+            << std::int64_t(512) << std::int64_t(512) << std::int64_t(5500);
     }
     void aSoundTheRecordingCutIsTakenOutAroundTheCut()
     {
-        QFETCH(bool, told);
+        QFETCH(std::int64_t, told);
+        QFETCH(std::int64_t, cut);
+        QFETCH(std::int64_t, cutAfter);
         constexpr std::int64_t kLong = 5000;   // sink frame of the long sound
         constexpr std::int64_t kClick = 15000; // and of the click in its tail
-        constexpr std::int64_t kCutAfter = 8000;
-        constexpr std::int64_t kCutFrames = 512;
         RingAndClick const sounds;
         std::vector<float> const sink = sounds.sink(kLong, kClick);
         std::vector<std::int16_t> recording;
         for (std::size_t i = 0; i < sink.size(); ++i)
-            if (std::int64_t(i) <= kCutAfter || std::int64_t(i) > kCutAfter + kCutFrames)
+            if (std::int64_t(i) <= cutAfter || std::int64_t(i) > cutAfter + cut)
                 recording.push_back(std::int16_t(std::lround(sink[i])));
         std::vector<SinkRecorder::ExpectedSound> const expected = {{1000, 0}, {1000 + kClick - kLong, 1}};
         std::vector<SinkRecorder::Loss> lacking;
-        if (told)
-            lacking.push_back({kCutAfter, kCutAfter + 1, kCutFrames});
+        if (told > 0)
+            lacking.push_back({cutAfter, cutAfter + 1, told});
         SinkRecorder::SoundMatch const m =
             SinkRecorder::matchSounds(recording, expected, {sounds.ring, sounds.click}, 3, kLong, 100, lacking);
         QCOMPARE(m.at[0], kLong);
-        if (told) {
-            QCOMPARE(m.at[1], kClick - kCutFrames);
+        if (told > 0) {
+            QCOMPARE(m.at[1], kClick - cut);
             QVERIFY2(m.extra.empty(), qPrintable(QString("%1 sounds no beat explains, the first at %2")
                                                      .arg(m.extra.size())
                                                      .arg(m.extra.empty() ? -1 : m.extra.front())));
