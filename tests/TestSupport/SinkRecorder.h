@@ -1098,7 +1098,7 @@ public:
         auto const known = [&](ExpectedSound const& e) {
             return e.sound >= 0 && std::size_t(e.sound) < sounds.size() && !sounds[std::size_t(e.sound)].empty();
         };
-        // The first stretch left out that begins within `frames` of `at`.
+        // The first of `stretches` that begins within `frames` of `at`.
         auto const within = [](std::vector<Loss> const& stretches, std::int64_t at,
                                std::int64_t frames) -> Loss const* {
             for (Loss const& l : stretches)
