@@ -116,10 +116,6 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
             // the silence that fills the time gained.
             bool const keptAhead = end == renderedEnd && wanted < renderedEnd;
             std::int64_t const from = keptAhead ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom)) : -1;
-            // The last frame kept at or before it (lost time: it lies past
-            // the first frame written over wherever the move is a block or
-            // more, or the mix kept a frame there).
-            std::int64_t const back = keptAhead ? m_mixer.lastRewindableFrameLocked(wanted) : -1;
             // Lost time: the first frame kept at or after the first frame
             // written over, not before a move made earlier.
             std::int64_t const seam = end == renderedEnd && frames > 0
@@ -145,18 +141,11 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
                 // stream moves on), and the mix from there.
                 rendered = std::max<std::int64_t>(0, newEnd - renderedEnd);
                 silence = renderedEnd - wanted;
-            } else if (back >= overFrom && m_mixer.rewindLocked(back)) {
-                // Rendered again from the block the frame wanted lies in, the
-                // frames before it left out as the frames of lost time are:
-                // a sound that rings through the move goes on from the frame
-                // it puts first, with no silence in it.
-                skipped = wanted - back;
-                rendered = newEnd - wanted;
             } else if (from >= 0 && from < newEnd && m_mixer.rewindLocked(from)) {
-                // Time gained (or lost, less than a block, with no frame
-                // kept past the first frame written over): rendered again
-                // from the first frame kept at or after it; the stream's
-                // frames before it become silence.
+                // Time gained (or lost, where every frame kept past the first
+                // frame written over lies before an earlier move): rendered
+                // again from the first frame kept at or after it; the
+                // stream's frames before it become silence.
                 rendered = newEnd - from;
                 silence = std::max<std::int64_t>(0, over - rendered);
             } else {
