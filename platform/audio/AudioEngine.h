@@ -143,8 +143,10 @@ private:
     // The same, as frames no one hears: every beat in them is counted and
     // stepped, not sounded.
     void renderUnheard(std::vector<float>& scratch, std::int64_t frames);
-    // `frames` frames rendered as the device's 16-bit stereo into `pcm`.
-    void renderPcm(std::int16_t* pcm, std::int64_t frames);
+    // `frames` frames rendered as the device's 16-bit stereo into `pcm`;
+    // `held`, of what sounds held on, the mix held where it is
+    // (AudioMixer::renderHeld()).
+    void renderPcm(std::int16_t* pcm, std::int64_t frames, bool held = false);
     // How far rendering is behind the clock it follows (after a stop).
     std::int64_t behindNs();
     // The mix rendered again from the frame a player's change asks for (or

@@ -80,7 +80,8 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
     // much, from the first frame of the queue the server has surely not
     // taken: the frames it lost are skipped (their beats stepped, unheard;
     // what rings through them goes on where it was, wherever what is queued
-    // is rendered again), or the time it gained is filled with silence, and
+    // is rendered again), or the time it gained is filled with what sounds
+    // there held on (silence, where the mix cannot be rendered again), and
     // the queue from there on is written over with the mix as it now falls.
     // By what the server asked for: its timing of the stream is not kept up
     // to date through a stall.
@@ -90,6 +91,7 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
     std::int64_t const margin = framesOf(kMoveMarginNs);
     std::int64_t over = 0;     // queued frames written over, up to the stream's end
     std::int64_t silence = 0;  // frames of silence written first
+    std::int64_t held = 0;     // frames of what sounds, held on, written first
     std::int64_t skipped = 0;  // frames rendered and not written
     std::int64_t rendered = 0; // frames rendered and written after the silence
     {
@@ -103,32 +105,33 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
         std::int64_t const overFrom = std::max(end - unread + margin, notBefore); // before the move
         if (overFrom >= end) {
             // Nothing queued can be written over: the mix moves on, or the
-            // stream gets silence for the frames of the mix that are gone by
-            // (the time gained, or what the silent clock consumed beyond the
-            // frame the stream now carries next).
+            // stream gets what sounds held on for the time gained, or
+            // silence for the frames of the mix the silent clock consumed
+            // beyond the frame the stream now carries next.
             skipped = std::max<std::int64_t>(0, newEnd - renderedEnd);
-            silence = std::max<std::int64_t>(0, renderedEnd - newEnd);
+            (end == renderedEnd ? held : silence) = std::max<std::int64_t>(0, renderedEnd - newEnd);
         } else {
             over = end - overFrom;
+            // The mix's frame the stream's first frame written over carries
+            // after the move.
             std::int64_t const wanted = overFrom + frames;
-            // Lost time: from the frame the stream's first frame written
-            // over now carries. Gained time: from the frame it carried, after
-            // the silence that fills the time gained.
-            bool const keptAhead = end == renderedEnd && wanted < renderedEnd;
-            std::int64_t const from = keptAhead ? m_mixer.rewindableFrameLocked(std::max(wanted, overFrom)) : -1;
-            // Lost time: the first frame kept at or after the first frame
-            // written over, not before a move made earlier.
-            std::int64_t const seam = end == renderedEnd && frames > 0
-                                          ? m_mixer.rewindableFrameLocked(std::max(overFrom, m_iRewindFloor))
-                                          : -1;
-            if (seam >= 0 && seam < end && m_mixer.rewindLocked(seam)) {
+            // The first frame kept at or after the first frame written over,
+            // not before a move made earlier.
+            std::int64_t const seam =
+                end == renderedEnd ? m_mixer.rewindableFrameLocked(std::max(overFrom, m_iRewindFloor)) : -1;
+            if (seam >= 0 && seam < end && seam <= newEnd && m_mixer.rewindLocked(seam)) {
                 // Rendered again from there, as the stream holds it, the
-                // frames lost passed over: a sound that rings through the
-                // move goes on from where the stream has it, with no step
-                // in it, and the beats after it fall on their grid.
+                // frames lost passed over, or as many frames as were gained
+                // filled with what sounds there held on: a sound that rings
+                // through the move goes on from where the stream has it,
+                // with no step or gap in it, and the beats after it fall on
+                // their grid.
                 over = end - seam;
-                m_mixer.passOverLocked(frames);
-                rendered = over;
+                if (frames > 0)
+                    m_mixer.passOverLocked(frames);
+                else
+                    held = -frames;
+                rendered = over - held;
             } else if (wanted >= renderedEnd) {
                 // Beyond what was rendered: the frames between are skipped.
                 skipped = wanted - renderedEnd;
@@ -141,13 +144,12 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
                 // stream moves on), and the mix from there.
                 rendered = std::max<std::int64_t>(0, newEnd - renderedEnd);
                 silence = renderedEnd - wanted;
-            } else if (from >= 0 && from < newEnd && m_mixer.rewindLocked(from)) {
-                // Time gained (or lost, where every frame kept past the first
-                // frame written over lies before an earlier move): rendered
-                // again from the first frame kept at or after it; the
-                // stream's frames before it become silence.
-                rendered = newEnd - from;
-                silence = std::max<std::int64_t>(0, over - rendered);
+            } else if (frames < 0) {
+                // Time gained, where no frame kept can be rendered again
+                // before the mix's frame the stream's end now carries: what
+                // sounds held on after what is queued.
+                over = 0;
+                held = -frames;
             } else {
                 qCDebug(lcAudio) << "Cannot move the mix on by" << frames << "frames";
                 return MoveMade::No;
@@ -164,11 +166,12 @@ AudioEngine::MoveMade AudioEngine::moveMixOn(PulseOutput& output, std::int64_t f
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         keepStreamJoinLocked();
     }
-    std::int64_t const total = silence + rendered;
+    std::int64_t const total = silence + held + rendered;
     if (total <= 0)
         return MoveMade::Yes;
     m_rewritePcm.assign(std::size_t(total) * PulseOutput::kChannels, 0);
-    renderPcm(m_rewritePcm.data() + silence * PulseOutput::kChannels, rendered);
+    renderPcm(m_rewritePcm.data() + silence * PulseOutput::kChannels, held, true);
+    renderPcm(m_rewritePcm.data() + (silence + held) * PulseOutput::kChannels, rendered);
     // What is queued is written over; the rest follows it.
     std::int64_t const overwritten = std::min(over, total);
     if (!output.rewrite(m_rewritePcm.data(), int(overwritten)))
@@ -211,16 +214,20 @@ std::int64_t AudioEngine::quietMoveFrom(PulseOutput& output, std::int64_t frames
         return -1;
     std::lock_guard<std::mutex> lock(m_mixer.mutex());
     std::int64_t const end = m_mixer.renderedFramesLocked();
+    // Past what the server may have taken, not before a move made earlier.
+    std::int64_t const first = std::max(end - unread + framesOf(kMoveMarginNs), m_iRewindFloor);
+    if (frames < 0) {
+        // Time gained is filled with what sounds there held on (moveMixOn),
+        // which nothing is lost or cut by: any frame kept will do, with as
+        // many frames after it to render again.
+        std::int64_t const from = m_mixer.rewindableFrameLocked(first);
+        return from >= 0 && from + std::abs(frames) + 2 * kBlock <= end ? from : -1;
+    }
     // Rendered again from the first block kept at or after the frame the
     // move puts first: up to a block more is left out. Time lost is passed
     // over, what rings through it held (moveMixOn): only no sound may begin
-    // in it. Time gained is filled with silence, which nothing may sound
-    // across. Not before a move made earlier.
-    std::int64_t const from = m_mixer.quietStretchFromLocked(
-        std::max(end - unread + framesOf(kMoveMarginNs), m_iRewindFloor), std::abs(frames) + 2 * kBlock, frames > 0);
-    if (from < 0 || (frames < 0 && from + std::abs(frames) + 2 * kBlock > end))
-        return -1;
-    return from;
+    // in it.
+    return m_mixer.quietStretchFromLocked(first, frames + 2 * kBlock, true);
 }
 
 bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator)
@@ -231,25 +238,25 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     constexpr int kBlock = PulseOutput::kBlockFrames;
     bool const quiet = [&] {
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
-        return frames > 0 ? m_mixer.nothingBeginsForLocked(frames + kBlock) : m_mixer.quietForLocked(-frames + kBlock);
+        return frames > 0 && m_mixer.nothingBeginsForLocked(frames + kBlock);
     }();
-    // Where what is left out is silent, in what the stream holds queued past
-    // what the server may have taken: the beats after it are heard on their
-    // grid up to a quarter of a second sooner than after the queue.
+    // Where no sound begins in what is left out (time lost), or anywhere
+    // (time gained), in what the stream holds queued past what the server
+    // may have taken: the beats after it are heard on their grid up to a
+    // quarter of a second sooner than after the queue.
     std::int64_t const quietFrom = quietMoveFrom(output, frames);
     MoveMade made = MoveMade::Yes;
     if (quietFrom >= 0) {
         made = moveMixOn(output, frames, -1, quietFrom);
-    } else if (quiet && frames > 0) {
+    } else if (frames < 0) {
+        // Gained time: as many frames of what sounds, held on, after what
+        // is rendered, before the mix goes on.
+        made = moveMixOn(output, frames, -1, m_mixer.renderedFrames());
+    } else if (quiet) {
         // Lost time: the frames it would have played are passed over at the
         // end of what is rendered, what rings through them held.
         std::lock_guard<std::mutex> lock(m_mixer.mutex());
         m_mixer.passOverLocked(frames);
-        keepStreamJoinLocked();
-    } else if (quiet) {
-        // Gained time: as much silence before the mix goes on.
-        made = output.writeSilence(-frames) ? MoveMade::Yes : MoveMade::WriteFailed;
-        std::lock_guard<std::mutex> lock(m_mixer.mutex());
         keepStreamJoinLocked();
     } else if (nowNs() - m_iPendingMoveSinceNs >= kQuietMoveWaitNs) {
         made = moveMixOn(output, frames);
@@ -261,9 +268,9 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
         return true;
     qCDebug(lcAudio) << "The sound server" << (frames > 0 ? "lost" : "gained")
                      << std::abs(frames) * 1000 / PulseOutput::kRate << "ms of its time: the mix moved on by as much"
-                     << (quietFrom < 0 && !quiet ? ""
-                         : frames > 0            ? "where no sound begins"
-                                                 : "where nothing sounds")
+                     << (frames < 0                ? "(what sounds held on through the time)"
+                         : quietFrom < 0 && !quiet ? ""
+                                                   : "where no sound begins")
                      << (quietFrom >= 0 ? "in what is queued" : "");
     m_iPendingMove = 0;
     // The line the stream's requests keep moves with the mix where it had
@@ -275,7 +282,7 @@ bool AudioEngine::moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estima
     m_bPendingMoveTakesLine = false;
     m_pace.reset();
     if (made == MoveMade::Yes)
-        noteMove(frames, quietFrom >= 0 || quiet);
+        noteMove(frames, quietFrom >= 0 || quiet || frames < 0);
     return made == MoveMade::Yes;
 }
 

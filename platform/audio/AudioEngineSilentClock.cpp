@@ -85,14 +85,17 @@ void AudioEngine::renderUnheard(std::vector<float>& scratch, std::int64_t frames
     m_mixer.setLossLeadNsLocked(lossLead);
 }
 
-void AudioEngine::renderPcm(std::int16_t* pcm, std::int64_t frames)
+void AudioEngine::renderPcm(std::int16_t* pcm, std::int64_t frames, bool held)
 {
     constexpr int kBlock = PulseOutput::kBlockFrames;
     OutputFormat const format{PulseOutput::kRate, PulseOutput::kChannels, OutputFormat::Int16};
     m_deviceMix.resize(std::size_t(kBlock) * 2);
     for (std::int64_t done = 0; done < frames; done += kBlock) {
         int const n = int(std::min<std::int64_t>(kBlock, frames - done));
-        renderBlock(m_deviceMix.data(), n);
+        if (held)
+            m_mixer.renderHeld(m_deviceMix.data(), n);
+        else
+            renderBlock(m_deviceMix.data(), n);
         AudioMixer::convert(m_deviceMix.data(), n, format,
                             reinterpret_cast<char*>(pcm + done * PulseOutput::kChannels));
     }

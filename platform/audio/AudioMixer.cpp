@@ -218,29 +218,16 @@ void AudioMixer::mixTail(Tail& tail, float* stereo, int frames)
     tail.remaining -= n;
 }
 
-void AudioMixer::render(float* stereo, int frames)
+void AudioMixer::mixSoundsLocked(float* stereo, int frames, std::int64_t blockStart, KeptState* kept, bool held)
 {
-    std::memset(stereo, 0, sizeof(float) * std::size_t(frames) * 2);
-    if (frames <= 0)
-        return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_bRewindable)
-        keepStateLocked();
-    std::int64_t const blockStart = m_iRenderedFrames;
-    m_iRenderedFrames += frames;
-    for (BeatTrack* track : m_lTracks)
-        track->renderLocked(*this, blockStart, frames);
-    KeptState* const kept =
-        m_bRewindable && m_uKeptCount > 0 ? &m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()] : nullptr;
-    if (!m_lActive.empty() || !m_lTails.empty()) {
-        m_iSoundedUntil = m_iRenderedFrames;
-        if (kept)
-            kept->sounded = true;
-    }
     for (std::size_t k = 0; k < m_lActive.size();) {
         Voice& v = *m_lActive[k];
         int offset = 0;
         if (v.playing && v.frames() > 0 && v.pendingStart) {
+            if (held) {
+                ++k; // it waits for its place after the frames held
+                continue;
+            }
             std::int64_t place = blockStart;
             if (m_clock.valid && v.series)
                 place = placeBeatLocked(*v.series, v.beat, blockStart);
@@ -268,7 +255,7 @@ void AudioMixer::render(float* stereo, int frames)
             v.position = 0.0;
         }
         if (!v.playing) {
-            v.endedAtFrame = blockStart;
+            v.endedAtFrame = held ? blockStart - 1 : blockStart;
             if (m_bRewindable)
                 m_lEnded.push_back(m_lActive[k]);
             v.active = false;
@@ -286,6 +273,28 @@ void AudioMixer::render(float* stereo, int frames)
         else
             ++k;
     }
+}
+
+void AudioMixer::render(float* stereo, int frames)
+{
+    std::memset(stereo, 0, sizeof(float) * std::size_t(frames) * 2);
+    if (frames <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bRewindable)
+        keepStateLocked();
+    std::int64_t const blockStart = m_iRenderedFrames;
+    m_iRenderedFrames += frames;
+    for (BeatTrack* track : m_lTracks)
+        track->renderLocked(*this, blockStart, frames);
+    KeptState* const kept =
+        m_bRewindable && m_uKeptCount > 0 ? &m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()] : nullptr;
+    if (!m_lActive.empty() || !m_lTails.empty()) {
+        m_iSoundedUntil = m_iRenderedFrames;
+        if (kept)
+            kept->sounded = true;
+    }
+    mixSoundsLocked(stereo, frames, blockStart, kept, false);
     limitLocked(stereo, frames);
 }
 
@@ -315,6 +324,18 @@ void AudioMixer::passOverLocked(std::int64_t frames)
         if (m_bRewindable && m_uKeptCount > 0)
             m_lKept[(m_uKeptFirst + m_uKeptCount - 1) % m_lKept.size()].sounded = true;
     }
+}
+
+void AudioMixer::renderHeld(float* stereo, int frames)
+{
+    std::memset(stereo, 0, sizeof(float) * std::size_t(std::max(frames, 0)) * 2);
+    if (frames <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // No state is kept for these frames: the mix goes on, and can be
+    // rendered again, from its next frame as it will be after them.
+    mixSoundsLocked(stereo, frames, m_iRenderedFrames, nullptr, true);
+    limitLocked(stereo, frames);
 }
 
 bool AudioMixer::mayPassFullScaleLocked() const

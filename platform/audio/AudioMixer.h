@@ -239,6 +239,14 @@ public:
     // server lost the time they stand for: a sound that rings through it is
     // heard on with no step in it, the beats after it on their grid.
     void passOverLocked(std::int64_t frames);
+    // Mixes `frames` frames of what sounds now into `stereo` (overwritten),
+    // the mix held where it is: what sounds rings on, as in render(); no
+    // track steps a beat, no voice waiting for its place starts, and the
+    // next frame render() mixes is the same frame as before. The server
+    // gained the time these frames fill: a sound that rings through it is
+    // heard on with no gap in it, and everything after it that much later.
+    // A sound that ends in them ended before the mix's next frame.
+    void renderHeld(float* stereo, int frames);
     // Renders and converts in one go; returns the bytes written (frames * bytesPerFrame).
     int renderTo(char* out, int frames, OutputFormat const& format);
 
@@ -321,6 +329,10 @@ private:
         std::vector<VoiceState> voices;
         std::vector<Tail> tails;
     };
+    // Mixes what sounds into the `frames` frames from `blockStart`, voices
+    // waiting for their place starting where it falls (noted in `kept`);
+    // `held`, nothing starts, and what ends ends before `blockStart`.
+    void mixSoundsLocked(float* stereo, int frames, std::int64_t blockStart, KeptState* kept, bool held);
 
     int m_iOutputRate;
     mutable std::mutex m_mutex;

@@ -47,6 +47,44 @@ VoicePtr startVoice(AudioMixer& mixer, SoundPtr sound, float volume = 1.0f, floa
     return v;
 }
 
+// 4000 frames rising a step of 1/8192 a frame from 0.
+SoundPtr rampSound()
+{
+    auto ramp = std::make_shared<DecodedSound>();
+    ramp->sampleRate = 48000;
+    ramp->channels = 1;
+    ramp->frames = 4000;
+    for (std::int64_t n = 0; n < ramp->frames; ++n)
+        ramp->samples.push_back(float(n) / 8192.0f);
+    return ramp;
+}
+
+// Rewinding on, its frame 0 heard at 1 s.
+void rewindableFromOneSecond(AudioMixer& mixer)
+{
+    std::lock_guard<std::mutex> lock(mixer.mutex());
+    mixer.setRewindableLocked(true);
+    StreamClock clock;
+    clock.valid = true;
+    clock.rate = 48000;
+    clock.epochNs = 1000000000;
+    mixer.setClockLocked(clock);
+}
+
+// 100 frames of 0.25 on the right, waiting for their place: frame 1200 of a
+// mixer rewindableFromOneSecond().
+VoicePtr startDueAtFrame1200(AudioMixer& mixer)
+{
+    auto due = std::make_shared<Voice>();
+    due->sound = constantSound(48000, 100, 0.25f, 0, 1);
+    due->pan = 1.0f;
+    due->dueNs = 1000000000 + 25000000;
+    std::lock_guard<std::mutex> lock(mixer.mutex());
+    due->playing = true;
+    mixer.activateLocked(due);
+    return due;
+}
+
 QString resource(QString const& name)
 {
     return QDir(QString::fromLocal8Bit(qgetenv("TICKWREN_RESOURCE_DIR"))).filePath(name);
@@ -340,33 +378,14 @@ private slots:
     void passingOverLostTimeHoldsWhatSounds()
     {
         AudioMixer mixer(48000);
-        {
-            std::lock_guard<std::mutex> lock(mixer.mutex());
-            mixer.setRewindableLocked(true);
-            StreamClock clock;
-            clock.valid = true;
-            clock.rate = 48000;
-            clock.epochNs = 1000000000;
-            mixer.setClockLocked(clock);
-        }
-        auto ramp = std::make_shared<DecodedSound>();
-        ramp->sampleRate = 48000;
-        ramp->channels = 1;
-        ramp->frames = 4000;
-        for (std::int64_t n = 0; n < ramp->frames; ++n)
-            ramp->samples.push_back(float(n) / 8192.0f);
-        startVoice(mixer, ramp, 1.0f, -1.0f);
+        rewindableFromOneSecond(mixer);
+        startVoice(mixer, rampSound(), 1.0f, -1.0f);
         std::vector<float> out(2 * 480);
         mixer.render(out.data(), 480);
         mixer.render(out.data(), 480);
-        auto due = std::make_shared<Voice>();
-        due->sound = constantSound(48000, 100, 0.25f, 0, 1);
-        due->pan = 1.0f;
-        due->dueNs = 1000000000 + 25000000; // frame 1200
+        VoicePtr const due = startDueAtFrame1200(mixer);
         {
             std::lock_guard<std::mutex> lock(mixer.mutex());
-            due->playing = true;
-            mixer.activateLocked(due);
             mixer.passOverLocked(500);
             QCOMPARE(qint64(mixer.renderedFramesLocked()), qint64(1460));
             // What rings on is not taken for silence.
@@ -380,6 +399,48 @@ private slots:
         QCOMPARE(std::count(out.begin(), out.end(), 0.25f), std::ptrdiff_t(100));
         std::lock_guard<std::mutex> lock(mixer.mutex());
         QCOMPARE(qint64(due->startFrame), qint64(1460));
+    }
+
+    // Time gained, filled with what sounds held on: the ramp goes on with no
+    // gap; a sound that ends among the frames held is not played again when
+    // the mix is rendered again from its next frame; a voice due in the
+    // frames held waits, and starts where its place falls after them.
+    void holdingForTimeGainedRingsOn()
+    {
+        AudioMixer mixer(48000);
+        rewindableFromOneSecond(mixer);
+        startVoice(mixer, rampSound(), 1.0f, -1.0f);
+        startVoice(mixer, constantSound(48000, 1000, 0.5f, 0, 1), 1.0f, 1.0f);
+        std::vector<float> out(2 * 500);
+        mixer.render(out.data(), 480);
+        mixer.render(out.data(), 480);
+        VoicePtr const due = startDueAtFrame1200(mixer);
+        mixer.renderHeld(out.data(), 500);
+        QCOMPARE(out[0], 960.0f / 8192.0f);
+        QCOMPARE(out[2 * 499], 1459.0f / 8192.0f);
+        QCOMPARE(std::count(out.begin(), out.end(), 0.5f), std::ptrdiff_t(40));
+        QCOMPARE(std::count(out.begin(), out.end(), 0.25f), std::ptrdiff_t(0));
+        {
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            QCOMPARE(qint64(mixer.renderedFramesLocked()), qint64(960));
+            QVERIFY(due->pendingStart);
+        }
+        // Rendered on, and again from the same frame.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                std::lock_guard<std::mutex> lock(mixer.mutex());
+                QVERIFY(mixer.rewindLocked(960));
+            }
+            out.assign(out.size(), 0.0f);
+            mixer.render(out.data(), 480);
+            QCOMPARE(out[0], 1460.0f / 8192.0f);
+            QCOMPARE(out[2 * 479], 1939.0f / 8192.0f);
+            QCOMPARE(std::count(out.begin(), out.end(), 0.5f), std::ptrdiff_t(0));
+            QCOMPARE(std::count(out.begin(), out.end(), 0.25f), std::ptrdiff_t(100));
+            QCOMPARE(out[2 * 240 + 1], 0.25f);
+            std::lock_guard<std::mutex> lock(mixer.mutex());
+            QCOMPARE(qint64(due->startFrame), qint64(1200));
+        }
     }
 
     void outputFormats_data()

@@ -174,6 +174,52 @@ class TestAudioStream : public QObject
         }
     };
 
+    // A second null sink, `name`, once the server would move a stream to it
+    // (PipeWire's session manager takes a new sink up a moment after the
+    // server made it: a stream moved to it before then stays where it is).
+    // `module` tells the module to unload.
+    bool loadSink(QByteArray const& name, QByteArray& module)
+    {
+        return m_server.control({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=") + QString::fromLatin1(name), QStringLiteral("rate=48000"),
+                                 QStringLiteral("channels=2"), QStringLiteral("format=s16le")},
+                                &module)
+               && QTest::qWaitFor(
+                   [&] {
+                       QByteArray sinks;
+                       return m_server.control(
+                                  {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks)
+                              && sinks.contains('\t' + name + '\t');
+                   },
+                   5000);
+    }
+
+    // The stream `input` moved to the sink `name`: asked again until the
+    // server lists it there (PipeWire's session manager now and then leaves
+    // a stream where it was).
+    bool moveStream(QByteArray const& input, QByteArray const& name)
+    {
+        QByteArray sinks;
+        if (!m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks))
+            return false;
+        QByteArray sink;
+        for (QByteArray const& line : sinks.split('\n'))
+            if (line.split('\t').value(1) == name)
+                sink = line.split('\t').value(0);
+        auto const there = [&] {
+            QByteArray inputs;
+            return m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+                                    &inputs)
+                   && inputs.contains(input + '\t' + sink + '\t');
+        };
+        for (int attempt = 0; attempt < 3 && !sink.isEmpty(); ++attempt)
+            if (m_server.control(
+                    {QStringLiteral("move-sink-input"), QString::fromLatin1(input), QString::fromLatin1(name)})
+                && QTest::qWaitFor(there, 1000))
+                return true;
+        return false;
+    }
+
     bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
     {
         if (!startStream())
@@ -314,20 +360,7 @@ private slots:
         if (!m_server.running())
             QVERIFY(m_server.start());
         QByteArray module;
-        QVERIFY(m_server.control({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                  QStringLiteral("sink_name=headphones"), QStringLiteral("rate=48000"),
-                                  QStringLiteral("channels=2"), QStringLiteral("format=s16le")},
-                                 &module));
-        // PipeWire's session manager takes a new sink up a moment after the
-        // server made it: a stream moved to it before then stays where it is.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                QByteArray sinks;
-                return m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")},
-                                        &sinks)
-                       && sinks.contains("\theadphones\t");
-            },
-            5000));
+        QVERIFY(loadSink("headphones", module));
         QVERIFY(m_server.control({QStringLiteral("set-default-sink"), QStringLiteral("discard")}));
         Run run;
         QByteArray input;
@@ -1444,37 +1477,79 @@ private slots:
     // (the rendering going on from the next block kept put up to a block of
     // silence in the sound), and the tone's wave goes on unbroken wherever
     // it sounds (skipping the frames lost stepped it, a click). A ringing
-    // sound is no reason to wait for another place for the move.
+    // sound is no reason to wait for another place for the move. Moved to
+    // another output, whose cycles run at another moment, the stream's
+    // frames are taken sooner there: the time gained is filled with the
+    // tone held on, at once (before, with 5 to 10 ms of silence two seconds
+    // later, every sound meanwhile heard that much early).
+    void aMoveAmidASoundGoesOnUnbroken_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("the server stood still") << false;
+        QTest::newRow("moved to another output") << true;
+    }
     void aMoveAmidASoundGoesOnUnbroken()
     {
+        QFETCH(bool, switched);
         if (m_server.kind() != SoundServerKind::PipeWire)
-            QSKIP("PulseAudio plays a stall through: the mix is not moved for it");
+            QSKIP("PulseAudio plays a stall through, and another output's time: the mix is not moved for them");
         QVERIFY(startStream());
+        QByteArray module;
+        if (switched)
+            QVERIFY(loadSink("headphones", module));
+        // The tests after this one get a stream of their own, on the first
+        // output.
+        auto const unload = qScopeGuard([&] {
+            if (module.isEmpty())
+                return;
+            AudioEngine::shutdown();
+            m_server.control({QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())});
+        });
         SinkRecorder recorder;
-        QVERIFY(recorder.start(m_server));
+        QVERIFY(recorder.start(m_server, switched ? "headphones.monitor" : "discard.monitor"));
         AudioEngine& engine = AudioEngine::instance();
-        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), 10000));
+        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), 30000));
         QVERIFY(tone);
         tone->setVolume(1.0f);
         tone->play();
         auto const stopTone = qScopeGuard([&] { tone->stop(); });
-        // Stand-stills until the engine moves its mix on for one (it judges
-        // its server's pace once the stream has settled).
+        QByteArray input;
+        if (switched) {
+            QByteArray inputs;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+                                 &inputs)
+                    && !inputs.isEmpty(),
+                5000);
+            input = inputs.split('\t').value(0).trimmed();
+        }
+        // Stand-stills, or moves to the other output and back, until the
+        // engine moves its mix on for one (it judges its server's pace once
+        // the stream has settled): for time gained, where moved.
         engine.takeMoves();
         std::vector<AudioEngine::MixMove> moves;
         auto const moved = [&] {
             for (AudioEngine::MixMove const& m : engine.takeMoves())
                 moves.push_back(m);
-            return !moves.empty();
+            return std::any_of(moves.begin(), moves.end(),
+                               [&](AudioEngine::MixMove const& m) { return !switched || m.frames < 0; });
         };
         for (int k = 0; k < 8 && !moved(); ++k) {
             QThread::msleep(300);
-            m_server.pause();
-            QThread::msleep(100); // the stand-still itself
-            m_server.resume();
-            static_cast<void>(QTest::qWaitFor(moved, 1500));
+            if (switched) {
+                QVERIFY(moveStream(input, "discard"));
+                QThread::msleep(300);
+                QVERIFY(moveStream(input, "headphones"));
+                static_cast<void>(QTest::qWaitFor(moved, 3000));
+            } else {
+                m_server.pause();
+                QThread::msleep(100); // the stand-still itself
+                m_server.resume();
+                static_cast<void>(QTest::qWaitFor(moved, 1500));
+            }
         }
-        QVERIFY2(!moves.empty(), "the engine never took the server for one that stood still");
+        QVERIFY2(moved(), switched ? "the engine never took time gained for another output"
+                                   : "the engine never took the server for one that stood still");
         // Nothing begins amid the tone: what rings through the time lost is
         // held, and no place is more fit for the move than the first.
         QVERIFY2(std::all_of(moves.begin(), moves.end(), [](AudioEngine::MixMove const& m) { return m.inPlace; }),
@@ -1487,11 +1562,25 @@ private slots:
         TW_SKIP_IF_THE_MACHINE_HELD_UP(m_watch, true);
 
         // Exact silence within the tone: whole cycles of 512 frames (a sample
-        // of the tone itself may be 0 next to them), or the engine's.
+        // of the tone itself may be 0 next to them), or the engine's. Where
+        // moved, from the last time the tone came to this output, once the
+        // stream has settled there (the server drops what it took to the
+        // output before, a step in the tone).
+        QStringList by;
+        for (AudioEngine::MixMove const& m : moves)
+            by << QString::number(m.frames);
+        QString const movedBy = by.join(QStringLiteral(", "));
         constexpr std::int64_t kCycle = 512;
+        constexpr std::ptrdiff_t kSettledOnTheOutput = 48000 / 4;
         std::vector<std::int16_t> const left = recorder.left();
         auto const loud = [&](std::int16_t v) { return std::abs(int(v)) > 1000; };
-        auto const first = std::find_if(left.begin(), left.end(), loud);
+        auto first = std::find_if(left.begin(), left.end(), loud);
+        if (switched) {
+            auto const away = std::search_n(left.rbegin(), left.rend(), 4800, std::int16_t(0));
+            QVERIFY2(away != left.rend(), "the tone was never on the other output");
+            first = std::find_if(away.base(), left.end(), loud);
+            first += std::min<std::ptrdiff_t>(left.end() - first, kSettledOnTheOutput);
+        }
         QVERIFY(first != left.end());
         std::size_t const from = std::size_t(first - left.begin());
         QString holes;
@@ -1512,7 +1601,7 @@ private slots:
         QVERIFY2(holes.isEmpty(), qPrintable(QString("silence in the tone that is no whole graph cycle:%1 (the "
                                                      "mix moved on by %2 frames)")
                                                  .arg(holes)
-                                                 .arg(moves.front().frames)));
+                                                 .arg(movedBy)));
 
         // A sine's samples keep x[n] = 2 cos(w) x[n-1] - x[n-2] to within
         // their rounding (a few steps of the 16-bit scale, against the
@@ -1538,7 +1627,7 @@ private slots:
                                                     "frames)")
                                                 .arg(stepCount)
                                                 .arg(steps)
-                                                .arg(moves.front().frames)));
+                                                .arg(movedBy)));
     }
 
     // Notes asked for in time just after the mix moved on for a short stall
