@@ -1081,6 +1081,9 @@ private slots:
             return wrong;
         };
         QString const wrong = TwoRecordings::wrongInBoth(m_server.kind(), recorder, second, judge);
+        // What the player's engine did meanwhile, to trace a beat lost.
+        if (!wrong.isEmpty())
+            qInfo("the player's log:\n%s", qPrintable(log.join('\n')));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Each time beats were shown, the last of them was the current one.
         for (auto const& [beat, by] : shown) {
