@@ -1508,7 +1508,8 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(recorder.start(m_server, switched ? "headphones.monitor" : "discard.monitor"));
         AudioEngine& engine = AudioEngine::instance();
-        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), 30000));
+        // Long enough to ring through every try.
+        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), switched ? 60000 : 10000));
         QVERIFY(tone);
         tone->setVolume(1.0f);
         tone->play();
