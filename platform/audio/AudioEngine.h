@@ -98,10 +98,10 @@ public:
     {
         std::int64_t atNs = 0;
         std::int64_t frames = 0;
-        // Made where no sound began in what it left out (time gained: where
-        // nothing sounded), as against made all the same: at once for a
-        // server that stood still longer than the mix's sounds lie apart, or
-        // after waiting for such a place in vain.
+        // Made where no sound began in what it left out (time gained, filled
+        // with what sounds held on, always is), as against made all the
+        // same: at once for a server that stood still longer than the mix's
+        // sounds lie apart, or after waiting for such a place in vain.
         bool inPlace = false;
     };
     // Every such move since the last call, while recording is on (off by
@@ -169,17 +169,18 @@ private:
     // The move m_iPendingMove asks for (a server that keeps its time but runs
     // on another moment: another output's cycles, one cycle missed), made
     // where no sound begins and no beat falls in what is left out (time
-    // gained: where nothing sounds), so that no beat is lost for it: within
-    // what the stream holds queued where it is so there, heard at once;
-    // otherwise at the end of what is rendered; after kQuietMoveWaitNs
-    // without such a place, by moveMixOn(). False when a write failed.
+    // gained: anywhere, filled with what sounds held on), so that no beat is
+    // lost for it: within what the stream holds queued where it is so there,
+    // heard at once; otherwise at the end of what is rendered; after
+    // kQuietMoveWaitNs without such a place, by moveMixOn(). False when a
+    // write failed.
     bool moveMixOnWhenQuiet(PulseOutput& output, ClockEstimator& estimator);
     // Where a move of the mix by `frames` (as moveMixOn) can be made now with
     // no sound lost, cut or begun late: the first mix frame past what the
     // server may have taken from which no sound begins in what is left out,
-    // what rings through it held (time gained: from which it is silent,
-    // where the silence put in falls within what is queued); -1 where there
-    // is none now.
+    // what rings through it held (time gained: the first frame kept there,
+    // with the frames it moves back by and two blocks after it queued); -1
+    // where there is none now.
     std::int64_t quietMoveFrom(PulseOutput& output, std::int64_t frames);
     // The silence a new stream starts with.
     static std::int64_t primeFrames();

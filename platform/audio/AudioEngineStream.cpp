@@ -235,8 +235,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         // graph left the stream out of (as another stream joins it, or on a
         // loaded machine), which every frame after them is heard later for;
         // or the rest of the time a server lost as it stood still. The beats
-        // go on: moved on where no sound begins (time gained: where nothing
-        // sounds), so that none of them is lost for it.
+        // go on: moved on where no sound begins (time gained: at once, what
+        // sounds held on through it), so that none of them is lost for it.
         m_iPendingMove = move;
         m_iPendingMoveSinceNs = filledAt;
         m_bPendingMoveTakesLine = false;
@@ -262,7 +262,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     }
     estimator.hold();
     if (made == MoveMade::Yes)
-        noteMove(move, quietFrom >= 0);
+        noteMove(move, quietFrom >= 0 || move < 0);
     return made == MoveMade::Yes;
 }
 
