@@ -43,10 +43,12 @@ constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
 // of playing it as the sink takes the stream (the device's delay past the
 // stream's buffer, which the engine adds) and this much more, for the
 // server's own thread, which is no real-time one, may wait that long for a
-// processor on a loaded machine before it takes what the engine sent: a beat
-// sent later than that would be lost, though counted as sounded.
+// processor on a loaded machine before it takes what the engine sent, all
+// that the stop left to catch up with it (pipewire-pulse, held to two busy
+// cores, took a stream up again 130 ms after it was fed): a beat sent later
+// than that would be lost, though counted as sounded.
 constexpr std::int64_t kLossLeadNs = 10 * kMs;
-constexpr std::int64_t kCatchUpLossLeadNs = 60 * kMs;
+constexpr std::int64_t kCatchUpLossLeadNs = 150 * kMs;
 // A stream whose server has not asked for sound for this long (twice its
 // buffer, of the time the program ran) has stalled: the silent clock
 // carries the beat on while the server is waited for. A sink that keeps a
