@@ -27,11 +27,14 @@ std::int64_t sinkHoldsNs()
 }
 
 // How long before it is heard a beat must reach the server to be sounded
-// while the stream catches up: what the sink takes of the stream ahead of
-// playing it, and the time the server's thread may be kept waiting.
-std::int64_t catchUpLossLeadNs()
+// while the stream catches up, `sentFrames` of the mix sent to catch up
+// before it: what the sink takes of the stream ahead of playing it, the time
+// the server's thread may be kept waiting, and the time it takes to take in
+// what was sent.
+std::int64_t catchUpLossLeadNs(std::int64_t sentFrames)
 {
-    return kCatchUpLossLeadNs + std::max<std::int64_t>(0, sinkHoldsNs());
+    return kCatchUpLossLeadNs + sentFrames * kCatchUpTakeInNsPerSecond / PulseOutput::kRate
+           + std::max<std::int64_t>(0, sinkHoldsNs());
 }
 
 } // namespace
@@ -168,13 +171,18 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
             // on it: the line is the highest of the requests, each asking a
             // block past the frames given), and a player's change is written
             // into what is queued again.
-            std::int64_t const behind = now - clock.nsAt(double(m_mixer.renderedFramesLocked()));
+            std::int64_t const rendered = m_mixer.renderedFramesLocked();
+            std::int64_t const behind = now - clock.nsAt(double(rendered));
             bool const serverCatchingUp = m_iTakenBackAtNs >= 0 && now - m_iTakenBackAtNs < kTakeBackSettleNs;
-            if (behind > kCatchUpBehindNs && !serverCatchingUp)
+            if (behind > kCatchUpBehindNs && !serverCatchingUp) {
+                if (!m_bCatchingUp)
+                    m_iCatchUpFromFrame = rendered;
                 m_bCatchingUp = true;
-            else if (behind <= kCaughtUpNs)
+            } else if (behind <= kCaughtUpNs) {
                 m_bCatchingUp = false;
-            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? catchUpLossLeadNs() : kLossLeadNs);
+            }
+            m_mixer.setLossLeadNsLocked(m_bCatchingUp ? catchUpLossLeadNs(rendered - m_iCatchUpFromFrame)
+                                                      : kLossLeadNs);
         }
         renderPcm(m_devicePcm.data(), kBlock);
         if (!output.write(m_devicePcm.data(), kBlock))

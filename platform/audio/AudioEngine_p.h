@@ -43,12 +43,15 @@ constexpr std::int64_t kDeviceRetryNs = 1000 * kMs;
 // of playing it as the sink takes the stream (the device's delay past the
 // stream's buffer, which the engine adds) and this much more, for the
 // server's own thread, which is no real-time one, may wait that long for a
-// processor on a loaded machine before it takes what the engine sent, all
-// that the stop left to catch up with it (pipewire-pulse, held to two busy
-// cores, took a stream up again 130 ms after it was fed): a beat sent later
-// than that would be lost, though counted as sounded.
+// processor on a loaded machine before it takes what the engine sent, and
+// this much more for each second of the mix sent to catch up before the
+// beat, all of which the server takes in before it plays the stream again
+// (pipewire-pulse, held to two busy cores, played a stream again up to
+// 130 ms after it was sent the 2.2 s a stop of 2.5 s left): a beat sent
+// later than that would be lost, though counted as sounded.
 constexpr std::int64_t kLossLeadNs = 10 * kMs;
-constexpr std::int64_t kCatchUpLossLeadNs = 150 * kMs;
+constexpr std::int64_t kCatchUpLossLeadNs = 60 * kMs;
+constexpr std::int64_t kCatchUpTakeInNsPerSecond = 40 * kMs;
 // A stream whose server has not asked for sound for this long (twice its
 // buffer, of the time the program ran) has stalled: the silent clock
 // carries the beat on while the server is waited for. A sink that keeps a

@@ -796,9 +796,9 @@ private slots:
         QTest::newRow("two and a half seconds") << 2500 << 1 << 0 << 0 << false;
         QTest::newRow("two and a half seconds, the sink held up before") << 2500 << 1 << 25 << 0 << false;
         QTest::newRow("half a second, the server's thread held as a beat is heard") << 500 << 1 << 0 << 70 << false;
-        // Given the whole of a long stop's catching up at once, a loaded
-        // machine's pipewire-pulse was seen to take the stream up again as
-        // late as 130 ms after it was fed.
+        // Sent all that a long stop left to catch up at once, a loaded
+        // machine's pipewire-pulse was seen to play the stream again as late
+        // as 130 ms after.
         QTest::newRow("two and a half seconds, the server's thread held 0.12 s as a beat is heard")
             << 2500 << 1 << 0 << 120 << false;
         QTest::newRow("a third of a second, as its stream begins") << 300 << 0 << 0 << 0 << true;
