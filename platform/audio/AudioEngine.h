@@ -260,7 +260,7 @@ private:
     std::atomic<std::uint64_t> m_uUnderflows{0};
     // The stream is being caught up after a stop; engine thread only.
     bool m_bCatchingUp = false;
-    // The mix's frame the stream's catching up began from.
+    // Where the catching up began, in the mix's frames; engine thread only.
     std::int64_t m_iCatchUpFromFrame = 0;
     // When a stalled stream was last taken back; engine thread only.
     std::int64_t m_iTakenBackAtNs = -1;
