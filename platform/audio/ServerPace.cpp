@@ -45,7 +45,14 @@ void ServerPace::afterStall(std::int64_t moved)
 
 void ServerPace::engineStoodStill()
 {
+    // What the last steady stretch saw off the line stands: the server
+    // played the stream that much late before the stand-still, and goes on
+    // with it as late after it, so the first steady stretch after it that
+    // sees as much moves the mix. Forgotten, it took another stretch, and
+    // the beats stayed late the while.
+    std::int64_t const seen = m_iSeen;
     reset();
+    m_iSeen = seen;
     m_bEngineStill = true;
 }
 

@@ -61,7 +61,8 @@ public:
     // server ran dry meanwhile, playing on, and takes up what it is given
     // again a quantum at a time, its requests far below the line for a
     // moment though it kept its time. What it asks for from here is judged
-    // over a steady stretch, not taken for a server that stood still.
+    // over a steady stretch, not taken for a server that stood still; what
+    // the stretch before the stand-still saw off the line is kept for it.
     void engineStoodStill();
     // The step in which such a server loses time (its graph's quantum: a
     // stream it left out of some cycles plays whole quanta late); 0 while

@@ -160,16 +160,27 @@ private slots:
     // and the server ran dry meanwhile. One that kept its time asks for the
     // first frames after it a quantum at a time, 85 ms below its line for
     // four cycles, and is not moved; one that lost the time as well is
-    // moved, over steady stretches.
+    // moved, over steady stretches. One that lost a cycle just before, seen
+    // over one steady stretch then, is moved over the first one after it:
+    // the stand-still took nothing of what it lost, and every beat stays
+    // that much late until the move (before, what was seen was forgotten,
+    // and beats were heard a cycle late for two seconds and more).
     void engineStoodStill_data()
     {
         QTest::addColumn<std::int64_t>("lostFrames");
-        QTest::newRow("the server kept its time") << std::int64_t(0);
-        QTest::newRow("the server lost 85 ms too") << std::int64_t(4096);
+        QTest::addColumn<std::int64_t>("lostAtMs");
+        QTest::addColumn<std::int64_t>("backWithinNs");
+        QTest::newRow("the server kept its time") << std::int64_t(0) << std::int64_t(5500) << std::int64_t(0);
+        QTest::newRow("the server lost 85 ms too")
+            << std::int64_t(4096) << std::int64_t(5500) << 3 * ServerPace::kSteadyNs;
+        QTest::newRow("the server lost a cycle before, seen once")
+            << kQuantumFrames << std::int64_t(4400) << 2 * ServerPace::kSteadyNs;
     }
     void engineStoodStill()
     {
         QFETCH(std::int64_t, lostFrames);
+        QFETCH(std::int64_t, lostAtMs);
+        QFETCH(std::int64_t, backWithinNs);
         StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         std::int64_t moved = 0;
@@ -188,7 +199,8 @@ private slots:
                 pace.engineStoodStill();
             bool const takingUp =
                 cycleNs >= continuedAt && cycle < (continuedAt * kRate / 1000000000) / kQuantumFrames + 5;
-            std::int64_t const behind = cycleNs >= continuedAt ? (takingUp ? 4096 : lostFrames) : 0;
+            std::int64_t const lost = cycleNs >= lostAtMs * kMs ? lostFrames : 0;
+            std::int64_t const behind = takingUp ? 4096 : lost;
             std::int64_t const move =
                 pace.observe(clock, cycleNs, cycle * kQuantumFrames - behind + kBufferFrames + moved);
             if (move != 0) {
@@ -202,7 +214,7 @@ private slots:
         QVERIFY(moves <= 1);
         if (lostFrames != 0)
             QVERIFY2(
-                lastMoveNs - continuedAt <= 3 * ServerPace::kSteadyNs,
+                lastMoveNs - continuedAt <= backWithinNs,
                 qPrintable(QString("back on its time %1 ms after it went on").arg((lastMoveNs - continuedAt) / 1e6)));
     }
 
