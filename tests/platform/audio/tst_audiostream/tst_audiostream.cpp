@@ -196,28 +196,40 @@ class TestAudioStream : public QObject
 
     // The stream `input` moved to the sink `name`: asked again until the
     // server lists it there (PipeWire's session manager now and then leaves
-    // a stream where it was).
-    bool moveStream(QByteArray const& input, QByteArray const& name)
+    // a stream where it was). Empty on success, else what went wrong, with
+    // the server's streams as it lists them then.
+    QString moveStream(QByteArray const& input, QByteArray const& name)
     {
         QByteArray sinks;
         if (!m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks))
-            return false;
+            return QStringLiteral("the server did not list its sinks");
         QByteArray sink;
         for (QByteArray const& line : sinks.split('\n'))
             if (line.split('\t').value(1) == name)
                 sink = line.split('\t').value(0);
-        auto const there = [&] {
-            QByteArray inputs;
+        if (sink.isEmpty())
+            return QStringLiteral("no sink %1 among: %2").arg(QString::fromLatin1(name), QString::fromLatin1(sinks));
+        QByteArray inputs;
+        auto const listed = [&] {
             return m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-                                    &inputs)
-                   && inputs.contains(input + '\t' + sink + '\t');
+                                    &inputs);
         };
-        for (int attempt = 0; attempt < 3 && !sink.isEmpty(); ++attempt)
-            if (m_server.control(
-                    {QStringLiteral("move-sink-input"), QString::fromLatin1(input), QString::fromLatin1(name)})
-                && QTest::qWaitFor(there, 1000))
-                return true;
-        return false;
+        int refused = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!m_server.control(
+                    {QStringLiteral("move-sink-input"), QString::fromLatin1(input), QString::fromLatin1(name)})) {
+                ++refused;
+                continue;
+            }
+            if (QTest::qWaitFor([&] { return listed() && inputs.contains(input + '\t' + sink + '\t'); }, 1000))
+                return QString();
+        }
+        // Where it lies now, to tell why.
+        static_cast<void>(listed());
+        return QStringLiteral("stream %1 not on sink %2 (%3) after three asks, %4 of them refused; its streams: %5")
+            .arg(QString::fromLatin1(input), QString::fromLatin1(name), QString::fromLatin1(sink))
+            .arg(refused)
+            .arg(QString::fromLatin1(inputs));
     }
 
     bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
@@ -1535,12 +1547,20 @@ private slots:
             return std::any_of(moves.begin(), moves.end(),
                                [&](AudioEngine::MixMove const& m) { return !switched || m.frames < 0; });
         };
-        for (int k = 0; k < 8 && !moved(); ++k) {
+        // Each trip to the other output and back is judged by where the
+        // two outputs' cycles happen to lie as the stream comes back (time
+        // lost in about a third of the trips judged), and on a loaded
+        // machine now and then not at all (once, two of eight trips judged,
+        // both as time lost): more trips where time gained is wanted.
+        int const tries = switched ? 20 : 8;
+        for (int k = 0; k < tries && !moved(); ++k) {
             QThread::msleep(300);
             if (switched) {
-                QVERIFY(moveStream(input, "discard"));
+                QString why = moveStream(input, "discard");
+                QVERIFY2(why.isEmpty(), qPrintable(why));
                 QThread::msleep(300);
-                QVERIFY(moveStream(input, "headphones"));
+                why = moveStream(input, "headphones");
+                QVERIFY2(why.isEmpty(), qPrintable(why));
                 static_cast<void>(QTest::qWaitFor(moved, 3000));
             } else {
                 m_server.pause();
