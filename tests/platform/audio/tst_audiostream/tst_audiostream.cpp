@@ -1520,8 +1520,9 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(recorder.start(m_server, switched ? "headphones.monitor" : "discard.monitor"));
         AudioEngine& engine = AudioEngine::instance();
-        // Long enough to ring through every try.
-        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), switched ? 60000 : 10000));
+        // Long enough to ring through every try (twenty trips to the other
+        // output and back take up to about 80 s where none is judged).
+        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), switched ? 120000 : 10000));
         QVERIFY(tone);
         tone->setVolume(1.0f);
         tone->play();
