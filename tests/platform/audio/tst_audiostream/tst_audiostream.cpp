@@ -195,9 +195,9 @@ class TestAudioStream : public QObject
     }
 
     // The stream `input` moved to the sink `name`: asked again until the
-    // server lists it there (PipeWire's session manager now and then leaves
-    // a stream where it was). Empty on success, else what went wrong, with
-    // the server's streams as it lists them then.
+    // server lists it there (pipewire-pulse now and then answers a move as
+    // done and leaves the stream where it was). Empty on success, else what
+    // went wrong, with the server's streams as it lists them then.
     QString moveStream(QByteArray const& input, QByteArray const& name)
     {
         QByteArray sinks;
