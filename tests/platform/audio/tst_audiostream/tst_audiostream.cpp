@@ -12,6 +12,7 @@
 #include "TestSupport/PrivateSoundServer.h"
 #include "TestSupport/RealtimeWatch.h"
 #include "TestSupport/SinkRecorder.h"
+#include "TestSupport/StreamMove.h"
 #include "TestSupport/TestTone.h"
 #include "TestSupport/ThreadWaits.h"
 #include "TestSupport/TwoRecordings.h"
@@ -194,42 +195,11 @@ class TestAudioStream : public QObject
                    5000);
     }
 
-    // The stream `input` moved to the sink `name`: asked again until the
-    // server lists it there (pipewire-pulse now and then answers a move as
-    // done and leaves the stream where it was). Empty on success, else what
-    // went wrong, with the server's streams as it lists them then.
+    // The stream `input` moved to the sink `name` (StreamMove.h). Empty
+    // once the server lists it there, else why not.
     QString moveStream(QByteArray const& input, QByteArray const& name)
     {
-        QByteArray sinks;
-        if (!m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks))
-            return QStringLiteral("the server did not list its sinks");
-        QByteArray sink;
-        for (QByteArray const& line : sinks.split('\n'))
-            if (line.split('\t').value(1) == name)
-                sink = line.split('\t').value(0);
-        if (sink.isEmpty())
-            return QStringLiteral("no sink %1 among: %2").arg(QString::fromLatin1(name), QString::fromLatin1(sinks));
-        QByteArray inputs;
-        auto const listed = [&] {
-            return m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-                                    &inputs);
-        };
-        int refused = 0;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!m_server.control(
-                    {QStringLiteral("move-sink-input"), QString::fromLatin1(input), QString::fromLatin1(name)})) {
-                ++refused;
-                continue;
-            }
-            if (QTest::qWaitFor([&] { return listed() && inputs.contains(input + '\t' + sink + '\t'); }, 1000))
-                return QString();
-        }
-        // Where it lies now, to tell why.
-        static_cast<void>(listed());
-        return QStringLiteral("stream %1 not on sink %2 (%3) after three asks, %4 of them refused; its streams: %5")
-            .arg(QString::fromLatin1(input), QString::fromLatin1(name), QString::fromLatin1(sink))
-            .arg(refused)
-            .arg(QString::fromLatin1(inputs));
+        return StreamMove::toSink(m_server.address().toUtf8(), input.toUInt(), name);
     }
 
     bool startRun(Run& run, std::int64_t intervalNs, bool recordedTwice = false)
@@ -385,8 +355,7 @@ private slots:
         // (on the next row's output of the same name).
         auto const freshStream = qScopeGuard([&] {
             if (!input.isEmpty())
-                m_server.control(
-                    {QStringLiteral("move-sink-input"), QString::fromLatin1(input), QStringLiteral("discard")});
+                static_cast<void>(moveStream(input, "discard"));
             run.track.reset();
             AudioEngine::shutdown();
         });
@@ -405,10 +374,8 @@ private slots:
         std::int64_t const now = AudioEngine::nowNs();
         std::int64_t const due = run.first + ((now - run.first) / run.interval + 2) * run.interval;
         QThread::usleep(std::uint64_t(std::max<std::int64_t>(0, due - 30 * kMs - now) / 1000));
-        // PipeWire's session manager now and then leaves a stream where it
-        // was, a new sink taken up or not: the move is asked again until
-        // the server lists the stream on the new output, and counts from
-        // the last time it was asked.
+        // The move is asked again until the server lists the stream on the
+        // new output, and counts from the last time it was asked.
         QByteArray sinks;
         m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks);
         QByteArray const newSink = [&] {
@@ -427,11 +394,10 @@ private slots:
         bool moved = false;
         for (int attempt = 0; attempt < 3 && !moved && listed && !input.isEmpty() && !newSink.isEmpty(); ++attempt) {
             movedAt = AudioEngine::nowNs();
-            moved = m_server.control(byDefault
-                                         ? QStringList{QStringLiteral("set-default-sink"), QStringLiteral("headphones")}
-                                         : QStringList{QStringLiteral("move-sink-input"), QString::fromLatin1(input),
-                                                       QStringLiteral("headphones")})
-                    && QTest::qWaitFor(onTheNewSink, 1000);
+            moved = byDefault
+                        ? m_server.control({QStringLiteral("set-default-sink"), QStringLiteral("headphones")})
+                              && QTest::qWaitFor(onTheNewSink, 1000)
+                        : StreamMove::toSink(m_server.address().toUtf8(), input.toUInt(), "headphones", 1).isEmpty();
         }
         // An output that stood idle may have rendered far ahead of the moment
         // it plays (a null sink renders up to two seconds at once) and, where
