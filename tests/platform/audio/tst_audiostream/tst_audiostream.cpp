@@ -1536,8 +1536,16 @@ private slots:
                 static_cast<void>(QTest::qWaitFor(moved, 1500));
             }
         }
-        QVERIFY2(moved(), switched ? "the engine never took time gained for another output"
-                                   : "the engine never took the server for one that stood still");
+        if (!moved()) {
+            QStringList made;
+            for (AudioEngine::MixMove const& m : moves)
+                made << QString::number(m.frames);
+            QFAIL(qPrintable(QStringLiteral("the engine never took %1 (its moves in %2 tries: %3)")
+                                 .arg(switched ? QStringLiteral("time gained for another output")
+                                               : QStringLiteral("the server for one that stood still"))
+                                 .arg(tries)
+                                 .arg(made.isEmpty() ? QStringLiteral("none") : made.join(QStringLiteral(", ")))));
+        }
         // Nothing begins amid the tone: what rings through the time lost is
         // held, and no place is more fit for the move than the first.
         QVERIFY2(std::all_of(moves.begin(), moves.end(), [](AudioEngine::MixMove const& m) { return m.inPlace; }),
@@ -1569,7 +1577,19 @@ private slots:
             first = std::find_if(away.base(), left.end(), loud);
             first += std::min<std::ptrdiff_t>(left.end() - first, kSettledOnTheOutput);
         }
-        QVERIFY(first != left.end());
+        if (first == left.end()) {
+            QByteArray inputs;
+            QByteArray sinks;
+            m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}, &inputs);
+            m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks);
+            auto const lastLoud = std::find_if(left.rbegin(), left.rend(), loud);
+            QFAIL(qPrintable(QStringLiteral("the tone was not heard on the other output after it last came there: "
+                                            "%1 frames recorded, the last loud one %2 frames before the end; the "
+                                            "engine's moves: %3; the server lists its streams: %4; its sinks: %5")
+                                 .arg(left.size())
+                                 .arg(lastLoud - left.rbegin())
+                                 .arg(movedBy, QString::fromLatin1(inputs), QString::fromLatin1(sinks))));
+        }
         std::size_t const from = std::size_t(first - left.begin());
         QString holes;
         for (std::size_t i = from; i < left.size();) {
