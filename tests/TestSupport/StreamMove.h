@@ -66,6 +66,18 @@ struct Lookup
     bool ok = true;
 };
 
+// Keeps the index `Field` of what the server tells of one object (a sink's
+// own, or the sink a stream plays to) in the Lookup given as `data`.
+template <typename Info, std::uint32_t Info::*Field>
+void keep(pa_context*, Info const* info, int eol, void* data)
+{
+    auto* const lookup = static_cast<Lookup*>(data);
+    if (eol < 0)
+        lookup->ok = false;
+    else if (info)
+        lookup->index = info->*Field;
+}
+
 } // namespace Detail
 
 // Moves stream `input` to the sink named `sink` of the server at `server`,
@@ -93,15 +105,7 @@ inline QString toSink(QByteArray const& server, std::uint32_t input, QByteArray 
 
     Detail::Lookup target;
     bool const found = c.finish(pa_context_get_sink_info_by_name(
-        context, sink.constData(),
-        [](pa_context*, pa_sink_info const* info, int eol, void* data) {
-            auto* const lookup = static_cast<Detail::Lookup*>(data);
-            if (eol < 0)
-                lookup->ok = false;
-            else if (info)
-                lookup->index = info->index;
-        },
-        &target));
+        context, sink.constData(), Detail::keep<pa_sink_info, &pa_sink_info::index>, &target));
     if (!found || !target.ok || target.index == PA_INVALID_INDEX)
         return QStringLiteral("no sink %1").arg(QString::fromLatin1(sink));
 
@@ -109,15 +113,7 @@ inline QString toSink(QByteArray const& server, std::uint32_t input, QByteArray 
     auto const whereNow = [&] {
         where = Detail::Lookup();
         return c.finish(pa_context_get_sink_input_info(
-                   context, input,
-                   [](pa_context*, pa_sink_input_info const* info, int eol, void* data) {
-                       auto* const lookup = static_cast<Detail::Lookup*>(data);
-                       if (eol < 0)
-                           lookup->ok = false;
-                       else if (info)
-                           lookup->index = info->sink;
-                   },
-                   &where))
+                   context, input, Detail::keep<pa_sink_input_info, &pa_sink_input_info::sink>, &where))
                && where.ok;
     };
     int refused = 0;
