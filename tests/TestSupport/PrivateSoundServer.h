@@ -387,9 +387,7 @@ private:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
         env.insert(QStringLiteral("PIPEWIRE_DEBUG"), QStringLiteral("1"));
-        // The session manager's warnings too (a stream it gave up moving):
-        // none in a run that goes well.
-        env.insert(QStringLiteral("WIREPLUMBER_DEBUG"), QStringLiteral("2"));
+        env.insert(QStringLiteral("WIREPLUMBER_DEBUG"), QStringLiteral("1"));
         for (char const* v :
              {"PULSE_SERVER", "PIPEWIRE_REMOTE", "PIPEWIRE_CORE", "DISPLAY", "WAYLAND_DISPLAY", "JACK_DEFAULT_SERVER"})
             env.remove(QLatin1String(v));
