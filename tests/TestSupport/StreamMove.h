@@ -1,13 +1,17 @@
 #pragma once
 // Moves a playback stream of a sound server to another sink, as a desktop's
-// sound settings do, and holds the connection that asked until the server
-// lists the stream on that sink. Link libpulse to use it.
+// sound settings do, and holds the connection that asked until another
+// connection finds the stream on that sink. Link libpulse to use it.
 //
 // pactl will not do on PipeWire: pipewire-pulse answers a move as done as
 // soon as it has taken it, before the stream's new target has reached
 // PipeWire, and pactl hangs up on that answer; now and then the target goes
 // with the connection, and the stream stays where it was though the move was
 // answered as done. A settings window stays connected, and so does this.
+// Nor may the connection that asked tell when it may hang up: pipewire-pulse
+// lists the stream to it on the sink it asked for at once, whether or not
+// the move is carried out, so a connection of its own tells where the stream
+// really is.
 
 #include <pulse/pulseaudio.h>
 
@@ -24,13 +28,15 @@ namespace StreamMove {
 
 namespace Detail {
 
+using Context = std::unique_ptr<pa_context, void (*)(pa_context*)>;
+
+// Two connections to one server, run by one loop: the one that asks and the
+// one that looks.
 struct Connection
 {
     std::unique_ptr<pa_mainloop, void (*)(pa_mainloop*)> loop{pa_mainloop_new(), pa_mainloop_free};
-    std::unique_ptr<pa_context, void (*)(pa_context*)> context{nullptr, [](pa_context* c) {
-                                                                   pa_context_disconnect(c);
-                                                                   pa_context_unref(c);
-                                                               }};
+    Context asker{nullptr, nullptr};
+    Context watcher{nullptr, nullptr};
     QElapsedTimer clock;
     int timeoutMs = 0;
 
@@ -58,6 +64,23 @@ struct Connection
         pa_operation_unref(operation);
         return done;
     }
+
+    // A new connection to `server`, ready; empty where it could not connect.
+    Context connect(QByteArray const& server, char const* name)
+    {
+        Context context(pa_context_new(pa_mainloop_get_api(loop.get()), name), [](pa_context* c) {
+            pa_context_disconnect(c);
+            pa_context_unref(c);
+        });
+        pa_context* const c = context.get();
+        auto const answered = [c] {
+            return !PA_CONTEXT_IS_GOOD(pa_context_get_state(c)) || pa_context_get_state(c) == PA_CONTEXT_READY;
+        };
+        if (!c || pa_context_connect(c, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || !runUntil(answered)
+            || pa_context_get_state(c) != PA_CONTEXT_READY)
+            return Context(nullptr, nullptr);
+        return context;
+    }
 };
 
 struct Lookup
@@ -82,8 +105,8 @@ void keep(pa_context*, Info const* info, int eol, void* data)
 
 // Moves stream `input` to the sink named `sink` of the server at `server`,
 // asking again where the server answered but left it, up to `asks` times,
-// each followed by up to a second's wait. An empty string where the server
-// lists it there, within `timeoutMs` in all; otherwise why not.
+// each followed by up to a second's wait. An empty string where another
+// connection finds it there, within `timeoutMs` in all; otherwise why not.
 inline QString toSink(QByteArray const& server, std::uint32_t input, QByteArray const& sink, int asks = 3,
                       int timeoutMs = 10000)
 {
@@ -92,16 +115,11 @@ inline QString toSink(QByteArray const& server, std::uint32_t input, QByteArray 
     c.clock.start();
     if (!c.loop)
         return QStringLiteral("no main loop");
-    c.context.reset(pa_context_new(pa_mainloop_get_api(c.loop.get()), "StreamMove"));
-    if (!c.context || pa_context_connect(c.context.get(), server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    c.asker = c.connect(server, "StreamMove");
+    c.watcher = c.connect(server, "StreamMove watcher");
+    if (!c.asker || !c.watcher)
         return QStringLiteral("could not connect to %1").arg(QString::fromLatin1(server));
-    pa_context* const context = c.context.get();
-    if (!c.runUntil([&] {
-            return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context))
-                   || pa_context_get_state(context) == PA_CONTEXT_READY;
-        })
-        || pa_context_get_state(context) != PA_CONTEXT_READY)
-        return QStringLiteral("could not connect to %1").arg(QString::fromLatin1(server));
+    pa_context* const context = c.asker.get();
 
     Detail::Lookup target;
     bool const found = c.finish(pa_context_get_sink_info_by_name(
@@ -113,7 +131,7 @@ inline QString toSink(QByteArray const& server, std::uint32_t input, QByteArray 
     auto const whereNow = [&] {
         where = Detail::Lookup();
         return c.finish(pa_context_get_sink_input_info(
-                   context, input, Detail::keep<pa_sink_input_info, &pa_sink_input_info::sink>, &where))
+                   c.watcher.get(), input, Detail::keep<pa_sink_input_info, &pa_sink_input_info::sink>, &where))
                && where.ok;
     };
     int refused = 0;

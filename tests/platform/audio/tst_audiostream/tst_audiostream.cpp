@@ -321,6 +321,70 @@ private slots:
         QVERIFY2(perSecond < 75, qPrintable(QString("%1 wake-ups a second").arg(perSecond)));
     }
 
+    // The cases' own moves of a stream to another output and back
+    // (StreamMove): each is carried out before the next is asked, and a
+    // client of its own finds the stream where it was moved. pipewire-pulse
+    // lists the stream to the client that asked on the sink it asked for at
+    // once, and where that client hung up then, one move in fifteen to
+    // twenty-five was never carried out: the stream played on where it was,
+    // in every run of these sixty trips.
+    void aStreamIsFoundWhereItWasMoved()
+    {
+        QVERIFY(startStream());
+        QByteArray module;
+        QVERIFY(loadSink("headphones", module));
+        auto const unload = qScopeGuard([&] {
+            AudioEngine::shutdown();
+            m_server.control({QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())});
+        });
+        // A stream the server keeps while it is moved: a long sound, unheard.
+        auto tone = AudioVoice::open(TestTone::toneIn(QDir(m_dir.path()), 120000));
+        QVERIFY(tone);
+        tone->setVolume(0.0f);
+        tone->play();
+        auto const stopTone = qScopeGuard([&] { tone->stop(); });
+        // Each line of what `pactl`, a client of its own, lists, as fields.
+        auto const listed = [&](char const* what) {
+            QByteArray out;
+            QList<QList<QByteArray>> lines;
+            if (m_server.control({QStringLiteral("list"), QStringLiteral("short"), QLatin1String(what)}, &out))
+                for (QByteArray const& line : out.split('\n'))
+                    if (!line.isEmpty())
+                        lines << line.split('\t');
+            return lines;
+        };
+        QByteArray input;
+        QTRY_VERIFY_WITH_TIMEOUT(!(input = listed("sink-inputs").value(0).value(0)).isEmpty(), 5000);
+        QMap<QByteArray, QByteArray> sinkIndex; // by name
+        for (QList<QByteArray> const& sink : listed("sinks"))
+            sinkIndex[sink.value(1)] = sink.value(0);
+        auto const sinkOfTheStream = [&] {
+            for (QList<QByteArray> const& stream : listed("sink-inputs"))
+                if (stream.value(0) == input)
+                    return stream.value(1);
+            return QByteArray("none");
+        };
+        for (int trip = 0; trip < 60; ++trip) {
+            for (QByteArray const& sink : {QByteArray("headphones"), QByteArray("discard")}) {
+                QString const why = moveStream(input, sink);
+                QVERIFY2(why.isEmpty(), qPrintable(why));
+                // Given the time a session manager may take to act on it.
+                QByteArray on;
+                static_cast<void>(QTest::qWaitFor(
+                    [&] {
+                        on = sinkOfTheStream();
+                        return on == sinkIndex.value(sink);
+                    },
+                    2000));
+                QVERIFY2(on == sinkIndex.value(sink),
+                         qPrintable(QStringLiteral("trip %1: the stream moved to %2 (%3) is on sink %4")
+                                        .arg(trip)
+                                        .arg(QString::fromLatin1(sink), QString::fromLatin1(sinkIndex.value(sink)),
+                                             QString::fromLatin1(on))));
+            }
+        }
+    }
+
     // The output switched while a track sounds (headphones plugged in, and
     // the stream moved to them by hand or by their becoming the default): the
     // move costs at most the beat due at that moment, and every beat after it
