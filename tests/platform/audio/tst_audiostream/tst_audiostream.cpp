@@ -175,6 +175,38 @@ class TestAudioStream : public QObject
         }
     };
 
+    // What `pactl`, a client of the server's own, lists of `what` ("sinks",
+    // "sink-inputs"): each line as its fields; none where it failed.
+    QList<QList<QByteArray>> pactlList(QString const& what) const
+    {
+        QByteArray out;
+        QList<QList<QByteArray>> lines;
+        if (m_server.control({QStringLiteral("list"), QStringLiteral("short"), what}, &out))
+            for (QByteArray const& line : out.split('\n'))
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed().split('\t');
+        return lines;
+    }
+    // The index of the sink named `name`, empty where it is not listed.
+    QByteArray sinkIndex(QByteArray const& name) const
+    {
+        for (QList<QByteArray> const& sink : pactlList(QStringLiteral("sinks")))
+            if (sink.value(1) == name)
+                return sink.value(0);
+        return QByteArray();
+    }
+    // The index of the sink the stream `input` plays to, "none" where the
+    // stream is not listed.
+    QByteArray sinkOf(QByteArray const& input) const
+    {
+        for (QList<QByteArray> const& stream : pactlList(QStringLiteral("sink-inputs")))
+            if (stream.value(0) == input)
+                return stream.value(1);
+        return QByteArray("none");
+    }
+    // The first stream the server lists, empty where none.
+    QByteArray firstStream() const { return pactlList(QStringLiteral("sink-inputs")).value(0).value(0); }
+
     // A second null sink, `name`, once the server would move a stream to it
     // (PipeWire's session manager takes a new sink up a moment after the
     // server made it: a stream moved to it before then stays where it is).
@@ -185,18 +217,11 @@ class TestAudioStream : public QObject
                                  QStringLiteral("sink_name=") + QString::fromLatin1(name), QStringLiteral("rate=48000"),
                                  QStringLiteral("channels=2"), QStringLiteral("format=s16le")},
                                 &module)
-               && QTest::qWaitFor(
-                   [&] {
-                       QByteArray sinks;
-                       return m_server.control(
-                                  {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks)
-                              && sinks.contains('\t' + name + '\t');
-                   },
-                   5000);
+               && QTest::qWaitFor([&] { return !sinkIndex(name).isEmpty(); }, 5000);
     }
 
     // The stream `input` moved to the sink `name` (StreamMove.h). Empty
-    // once the server lists it there, else why not.
+    // once a client of its own finds it there, else why not.
     QString moveStream(QByteArray const& input, QByteArray const& name)
     {
         return StreamMove::toSink(m_server.address().toUtf8(), input.toUInt(), name);
@@ -343,44 +368,23 @@ private slots:
         tone->setVolume(0.0f);
         tone->play();
         auto const stopTone = qScopeGuard([&] { tone->stop(); });
-        // Each line of what `pactl`, a client of its own, lists, as fields.
-        auto const listed = [&](char const* what) {
-            QByteArray out;
-            QList<QList<QByteArray>> lines;
-            if (m_server.control({QStringLiteral("list"), QStringLiteral("short"), QLatin1String(what)}, &out))
-                for (QByteArray const& line : out.split('\n'))
-                    if (!line.isEmpty())
-                        lines << line.split('\t');
-            return lines;
-        };
         QByteArray input;
-        QTRY_VERIFY_WITH_TIMEOUT(!(input = listed("sink-inputs").value(0).value(0)).isEmpty(), 5000);
-        QMap<QByteArray, QByteArray> sinkIndex; // by name
-        for (QList<QByteArray> const& sink : listed("sinks"))
-            sinkIndex[sink.value(1)] = sink.value(0);
-        auto const sinkOfTheStream = [&] {
-            for (QList<QByteArray> const& stream : listed("sink-inputs"))
-                if (stream.value(0) == input)
-                    return stream.value(1);
-            return QByteArray("none");
-        };
+        QTRY_VERIFY_WITH_TIMEOUT(!(input = firstStream()).isEmpty(), 5000);
+        QByteArray const headphones = sinkIndex("headphones");
+        QByteArray const discard = sinkIndex("discard");
+        QVERIFY(!headphones.isEmpty() && !discard.isEmpty());
         for (int trip = 0; trip < 60; ++trip) {
-            for (QByteArray const& sink : {QByteArray("headphones"), QByteArray("discard")}) {
+            for (auto const& [sink, index] :
+                 {std::pair(QByteArray("headphones"), headphones), std::pair(QByteArray("discard"), discard)}) {
                 QString const why = moveStream(input, sink);
                 QVERIFY2(why.isEmpty(), qPrintable(why));
                 // Given the time a session manager may take to act on it.
                 QByteArray on;
-                static_cast<void>(QTest::qWaitFor(
-                    [&] {
-                        on = sinkOfTheStream();
-                        return on == sinkIndex.value(sink);
-                    },
-                    2000));
-                QVERIFY2(on == sinkIndex.value(sink),
-                         qPrintable(QStringLiteral("trip %1: the stream moved to %2 (%3) is on sink %4")
-                                        .arg(trip)
-                                        .arg(QString::fromLatin1(sink), QString::fromLatin1(sinkIndex.value(sink)),
-                                             QString::fromLatin1(on))));
+                static_cast<void>(QTest::qWaitFor([&] { return (on = sinkOf(input)) == index; }, 2000));
+                QVERIFY2(on == index, qPrintable(QStringLiteral("trip %1: the stream moved to %2 (%3) is on sink %4")
+                                                     .arg(trip)
+                                                     .arg(QString::fromLatin1(sink), QString::fromLatin1(index),
+                                                          QString::fromLatin1(on))));
             }
         }
     }
@@ -428,35 +432,19 @@ private slots:
         SinkRecorder headphonesAgain;
         bool const recording = started && headphones.start(m_server, "headphones.monitor", idle)
                                && TwoRecordings::startSecond(headphonesAgain, m_server, "headphones.monitor", idle);
-        QByteArray inputs;
-        bool const listed =
-            recording
-            && m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-                                &inputs);
-        input = inputs.split('\t').value(0).trimmed();
+        if (recording)
+            input = firstStream();
         // Moved 30 ms before a beat is heard, two beats on.
         std::int64_t const now = AudioEngine::nowNs();
         std::int64_t const due = run.first + ((now - run.first) / run.interval + 2) * run.interval;
         QThread::usleep(std::uint64_t(std::max<std::int64_t>(0, due - 30 * kMs - now) / 1000));
         // The move is asked again until the server lists the stream on the
         // new output, and counts from the last time it was asked.
-        QByteArray sinks;
-        m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &sinks);
-        QByteArray const newSink = [&] {
-            for (QByteArray const& line : sinks.split('\n'))
-                if (line.split('\t').value(1) == "headphones")
-                    return line.split('\t').value(0);
-            return QByteArray();
-        }();
-        auto const onTheNewSink = [&] {
-            QByteArray now;
-            return m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-                                    &now)
-                   && now.contains(input + '\t' + newSink + '\t');
-        };
+        QByteArray const newSink = sinkIndex("headphones");
+        auto const onTheNewSink = [&] { return sinkOf(input) == newSink; };
         std::int64_t movedAt = 0;
         bool moved = false;
-        for (int attempt = 0; attempt < 3 && !moved && listed && !input.isEmpty() && !newSink.isEmpty(); ++attempt) {
+        for (int attempt = 0; attempt < 3 && !moved && !input.isEmpty() && !newSink.isEmpty(); ++attempt) {
             movedAt = AudioEngine::nowNs();
             moved = byDefault
                         ? m_server.control({QStringLiteral("set-default-sink"), QStringLiteral("headphones")})
@@ -511,7 +499,7 @@ private slots:
         QVERIFY(m_server.control({QStringLiteral("unload-module"), QString::fromLatin1(module.trimmed())}));
         QVERIFY(started);
         QVERIFY(recording);
-        QVERIFY2(!input.isEmpty(), inputs.constData());
+        QVERIFY2(!input.isEmpty(), "the server listed no stream");
         QVERIFY(moved);
         QVERIFY(played);
         QVERIFY(recorded);
@@ -1558,15 +1546,8 @@ private slots:
         tone->play();
         auto const stopTone = qScopeGuard([&] { tone->stop(); });
         QByteArray input;
-        if (switched) {
-            QByteArray inputs;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                m_server.control({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-                                 &inputs)
-                    && !inputs.isEmpty(),
-                5000);
-            input = inputs.split('\t').value(0).trimmed();
-        }
+        if (switched)
+            QTRY_VERIFY_WITH_TIMEOUT(!(input = firstStream()).isEmpty(), 5000);
         // Stand-stills, or moves to the other output and back, until the
         // engine moves its mix on for one (it judges its server's pace once
         // the stream has settled): for time gained, where moved.
