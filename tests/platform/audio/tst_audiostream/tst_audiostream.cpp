@@ -1143,6 +1143,11 @@ private slots:
     // it came short of the stream's buffer, the new stream's first silence
     // was made up as though it had not, and every beat of it was heard up
     // to 50 ms early).
+    // pipewire-pulse stopped for half a minute must cost no more than 3 s
+    // does (once, the sound came back 5.4 s after it answered again). On
+    // PulseAudio the private null sink renders all the time it stood still
+    // at once as it goes on, more than a recording's buffer holds: the
+    // recording itself lost seconds of it there, and tells nothing.
     void soundBackOnTheGridAfterAStall_data()
     {
         QTest::addColumn<int>("stopMs");
@@ -1151,6 +1156,7 @@ private slots:
         QTest::newRow("0.3 s") << 300 << StoodStill::Server << 0;
         QTest::newRow("3 s") << 3000 << StoodStill::Server << 0;
         if (m_server.kind() == SoundServerKind::PipeWire) {
+            QTest::newRow("30 s") << 30000 << StoodStill::Server << 0;
             QTest::newRow("pipewire itself 3 s") << 3000 << StoodStill::Renderer << 0;
             QTest::newRow("pipewire-pulse's main thread 3 s") << 3000 << StoodStill::ServerMainThread << 0;
             QTest::newRow("pipewire-pulse's main thread 3 s, and 0.3 s as the stream began")
