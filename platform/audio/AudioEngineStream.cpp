@@ -191,7 +191,7 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
         filledAt = now;
     }
     if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
-        m_pace.newLine();
+        m_pace.clockJumped();
     if (!wrote)
         return true;
     m_iFilledAtNs = filledAt;

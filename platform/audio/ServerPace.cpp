@@ -21,6 +21,7 @@ void ServerPace::reset()
     m_iStallMoved = 0;
     m_lastMove = Move::Steady;
     m_bEngineStill = false;
+    m_iRunFrames = 0;
 }
 
 void ServerPace::newLine()
@@ -28,6 +29,13 @@ void ServerPace::newLine()
     reset();
     m_fLine = 0.0;
     m_iStep = 0;
+}
+
+void ServerPace::clockJumped()
+{
+    std::int64_t const step = m_iStep;
+    newLine();
+    m_iStep = step;
 }
 
 void ServerPace::takeAsLine(std::int64_t frames)
@@ -69,8 +77,10 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
     } else {
         m_fHighest = std::max(m_fHighest, off);
     }
+    bool const gap = m_iLastNs >= 0 && ns - m_iLastNs > kGapNs;
     m_iLastNs = ns;
     m_bOff = farBelow;
+    followRun(ns, off, gap || farBelow);
     std::int64_t const span = ns - m_iSinceNs;
     std::int64_t move = 0;
     if (m_fHighest < -frames(kStoodStillNs) && span >= kQuickNs && !m_bEngineStill) {
@@ -82,6 +92,17 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
         m_bAfterStall = true;
         m_iStallMoved = move;
         m_lastMove = Move::Stall;
+    } else if (m_iRunFrames > 0 && m_nRun >= kRunRequests && ns - m_iRunSinceNs >= kSteadyNs) {
+        // Every request for a steady stretch lay the same whole cycles below
+        // the line: cycles the graph left the stream out of. Told over the
+        // first steady stretch after them, rather than over the next two
+        // that begin after them (up to 0.9 s, the beats a cycle late all the
+        // while). A server whose requests merely come late does not keep
+        // them whole cycles late, to a quarter of one, request after
+        // request.
+        move = m_iRunFrames;
+        m_iSeen = 0;
+        m_lastMove = Move::MissedCycles;
     } else if (span >= kSteadyNs) {
         double const tolerance = frames(kToleranceNs);
         // The highest request, which no late wake-up lowered, shows by how
@@ -117,7 +138,34 @@ std::int64_t ServerPace::observe(StreamClock const& clock, std::int64_t ns, std:
     }
     m_iSinceNs = -1;
     m_bOff = false;
+    if (move != 0)
+        m_iRunFrames = 0;
     return move;
+}
+
+void ServerPace::followRun(std::int64_t ns, double off, bool broken)
+{
+    // Only while the server keeps its time but for cycles it may miss: a
+    // stall and a stand-still of the engine's thread are judged their own way.
+    if (m_iStep <= 0 || broken || m_bAfterStall || m_bEngineStill) {
+        m_iRunFrames = 0;
+        return;
+    }
+    // A late wake-up only lowers a request: one further below than the run
+    // neither ends it nor counts in it.
+    if (m_iRunFrames > 0 && -off > double(m_iRunFrames) + double(m_iStep) / 4)
+        return;
+    std::int64_t const below = inSteps(std::llround(-off));
+    if (below <= 0 || below % m_iStep != 0) {
+        m_iRunFrames = 0;
+        return;
+    }
+    if (below != m_iRunFrames) {
+        m_iRunFrames = below;
+        m_iRunSinceNs = ns;
+        m_nRun = 0;
+    }
+    ++m_nRun;
 }
 
 std::int64_t ServerPace::inSteps(std::int64_t frames) const

@@ -36,6 +36,13 @@ public:
     // A new stream, on a line of its own: forgets the line taken up and the
     // step too.
     void newLine();
+    // The stream's clock jumped (it follows a sink that keeps more of the
+    // stream queued, as another output): the line is taken afresh, the step
+    // kept. The stream is the same, and nothing tells the graph's quantum
+    // again once it has settled; forgotten, cycles the graph left the stream
+    // out of from then on would be taken for a server that asks later, and
+    // every beat after them would stay that much late.
+    void clockJumped();
     // The requests lie `frames` further below the line from here on (above
     // it, negative), and the mix does not move for it: a graph whose cycles
     // came to run at another moment on the same output (a node joined or
@@ -99,8 +106,13 @@ public:
     static constexpr std::int64_t kQuickNs = 60000000;
     // Less than that (a graph cycle missed): judged over this long, so that
     // the highest of the requests shows the line however late some
-    // wake-ups, and acted on when two such stretches in a row agree.
+    // wake-ups, and acted on when two such stretches in a row agree (or at
+    // once, where every request of one lay whole cycles below: kRunRequests).
     static constexpr std::int64_t kSteadyNs = 300000000;
+    // Every request for kSteadyNs, and at least this many, the same whole
+    // graph cycles below the line (to within a quarter of one): cycles the
+    // graph left the stream out of, acted on at once.
+    static constexpr int kRunRequests = 4;
     // No request for this long, or one far below the line after those near
     // it: the server (or the engine's thread) stood still; what it asks for
     // after that is judged afresh. Longer than the engine leaves between the
@@ -132,6 +144,14 @@ private:
     enum class Move { Steady, Stall, RestOfAStall, MissedCycles };
     Move m_lastMove = Move::Steady;
     std::int64_t m_iStep = 0;
+    // The requests in a row since m_iRunSinceNs, m_nRun of them, that lay
+    // m_iRunFrames (whole steps) below the line; 0: the last did not.
+    std::int64_t m_iRunFrames = 0;
+    std::int64_t m_iRunSinceNs = -1;
+    int m_nRun = 0;
+    // Follows that run with a request `off` frames off the line; `broken`:
+    // after a gap, or far below the line.
+    void followRun(std::int64_t ns, double off, bool broken);
     // `frames` as a whole number of steps, where it is that to within a
     // quarter of a step.
     std::int64_t inSteps(std::int64_t frames) const;

@@ -358,24 +358,30 @@ private slots:
     // server never standing still: whole graph cycles later are cycles the
     // graph left the stream out of, which every frame after them is heard
     // later for; sooner, or by a part of a cycle, are cycles that run at
-    // another moment. Either is moved by as much, and told apart.
+    // another moment. Either is moved by as much, and told apart; missed
+    // cycles over the first steady stretch after them, so that the beats
+    // are not heard a cycle late for long.
     void missedCyclesToldFromAnotherMoment_data()
     {
         QTest::addColumn<std::int64_t>("laterFrames");
         QTest::addColumn<bool>("stepKnown");
         QTest::addColumn<bool>("missed");
-        QTest::newRow("one cycle missed") << kQuantumFrames << true << true;
+        QTest::addColumn<int>("fifthLateUs");
+        QTest::newRow("one cycle missed") << kQuantumFrames << true << true << 0;
         // The service's requests waver by a few frames about the line.
-        QTest::newRow("one cycle missed, asked a little sooner") << kQuantumFrames - 9 << true << true;
-        QTest::newRow("a part of a cycle later") << std::int64_t(413) << true << false;
-        QTest::newRow("a cycle sooner") << -kQuantumFrames << true << false;
-        QTest::newRow("one cycle later, the quantum not known") << kQuantumFrames << false << false;
+        QTest::newRow("one cycle missed, asked a little sooner") << kQuantumFrames - 9 << true << true << 0;
+        // A late wake-up only lowers a request.
+        QTest::newRow("one cycle missed, every fifth wake-up 12 ms late") << kQuantumFrames << true << true << 12000;
+        QTest::newRow("a part of a cycle later") << std::int64_t(413) << true << false << 0;
+        QTest::newRow("a cycle sooner") << -kQuantumFrames << true << false << 0;
+        QTest::newRow("one cycle later, the quantum not known") << kQuantumFrames << false << false << 0;
     }
     void missedCyclesToldFromAnotherMoment()
     {
         QFETCH(std::int64_t, laterFrames);
         QFETCH(bool, stepKnown);
         QFETCH(bool, missed);
+        QFETCH(int, fifthLateUs);
         StreamClock const clock = serversLine();
         ServerPace pace(kRate);
         if (stepKnown)
@@ -383,17 +389,19 @@ private slots:
         std::int64_t moved = 0;
         int moves = 0;
         bool toldMissed = false;
+        std::int64_t movedAtNs = -1;
         for (std::int64_t cycle = 1;; ++cycle) {
             std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
             if (cycleNs > 10000 * kMs)
                 break;
             std::int64_t const later = cycleNs >= 5000 * kMs ? laterFrames : 0;
-            std::int64_t const move =
-                pace.observe(clock, cycleNs, cycle * kQuantumFrames - later + kBufferFrames + moved);
+            std::int64_t const ns = cycleNs + (cycle % 5 == 0 ? fifthLateUs * std::int64_t(1000) : 0);
+            std::int64_t const move = pace.observe(clock, ns, cycle * kQuantumFrames - later + kBufferFrames + moved);
             if (move != 0) {
                 QVERIFY(!pace.stoodStill());
                 toldMissed = pace.missedCycles();
                 moved += move;
+                movedAtNs = ns;
                 ++moves;
             }
         }
@@ -401,20 +409,79 @@ private slots:
         QCOMPARE(moved, missed ? kQuantumFrames : laterFrames);
         QCOMPARE(moves, 1);
         QCOMPARE(toldMissed, missed);
+        if (missed)
+            QVERIFY2(movedAtNs - 5000 * kMs <= ServerPace::kSteadyNs + 3 * kQuantumFrames * 1000000000 / kRate,
+                     qPrintable(QString("moved %1 ms after the cycle was missed").arg((movedAtNs - 5000 * kMs) / 1e6)));
     }
 
-    // A server whose requests come late for a while (its main thread held up
-    // on a loaded machine) while it keeps its time is not moved.
-    void requestsHeldUpForAWhile()
+    // The stream's clock jumped by 100 ms at 3 s, the requests with it (the
+    // stream moved to a sink that keeps that much more of it queued), and at
+    // 6 s the graph left the stream out of a cycle. The quantum told as the
+    // stream settled still holds after the jump: the cycle is told as
+    // missed, and the mix moves on by it. Had the jump forgotten the
+    // quantum, the cycle would be taken for a server that asks later, and
+    // every beat after it would stay a cycle late.
+    void missedCycleToldAfterTheClockJumped()
     {
-        StreamClock const clock = serversLine();
+        StreamClock clock = serversLine();
         ServerPace pace(kRate);
+        pace.setStep(kQuantumFrames);
+        constexpr std::int64_t kJumpFrames = 4800;
+        std::int64_t moved = 0;
+        int moves = 0;
+        bool toldMissed = false;
         for (std::int64_t cycle = 1;; ++cycle) {
             std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
             if (cycleNs > 10000 * kMs)
                 break;
-            bool const heldUp = cycleNs >= 5000 * kMs && cycleNs < 5450 * kMs;
-            std::int64_t const ns = cycleNs + (heldUp ? 8 * kMs : 0);
+            bool const jumped = cycleNs >= 3000 * kMs;
+            if (jumped && clock.offsetFrames == double(kBufferFrames)) {
+                clock.offsetFrames += double(kJumpFrames);
+                pace.clockJumped();
+            }
+            std::int64_t const later = cycleNs >= 6000 * kMs ? kQuantumFrames : 0;
+            std::int64_t const given =
+                cycle * kQuantumFrames - later + kBufferFrames + (jumped ? kJumpFrames : 0) + moved;
+            std::int64_t const move = pace.observe(clock, cycleNs, given);
+            if (move != 0) {
+                toldMissed = pace.missedCycles();
+                moved += move;
+                ++moves;
+            }
+        }
+        QCOMPARE(moved, kQuantumFrames);
+        QCOMPARE(moves, 1);
+        QVERIFY(toldMissed);
+    }
+
+    // A server whose requests come late for a while (its main thread held up
+    // on a loaded machine) while it keeps its time is not moved: not for
+    // 8 ms late for longer than a steady stretch, nor for a whole cycle late
+    // for less than one.
+    void requestsHeldUpForAWhile_data()
+    {
+        QTest::addColumn<int>("lateUs");
+        QTest::addColumn<int>("forMs");
+        QTest::addColumn<bool>("stepKnown");
+        QTest::newRow("8 ms late for 0.45 s") << 8000 << 450 << false;
+        QTest::newRow("8 ms late for 0.45 s, the quantum known") << 8000 << 450 << true;
+        QTest::newRow("a cycle late for 0.25 s, the quantum known") << 21333 << 250 << true;
+    }
+    void requestsHeldUpForAWhile()
+    {
+        QFETCH(int, lateUs);
+        QFETCH(int, forMs);
+        QFETCH(bool, stepKnown);
+        StreamClock const clock = serversLine();
+        ServerPace pace(kRate);
+        if (stepKnown)
+            pace.setStep(kQuantumFrames);
+        for (std::int64_t cycle = 1;; ++cycle) {
+            std::int64_t const cycleNs = cycle * kQuantumFrames * 1000000000 / kRate;
+            if (cycleNs > 10000 * kMs)
+                break;
+            bool const heldUp = cycleNs >= 5000 * kMs && cycleNs < (5000 + forMs) * kMs;
+            std::int64_t const ns = cycleNs + (heldUp ? lateUs * 1000 : 0);
             QCOMPARE(pace.observe(clock, ns, cycle * kQuantumFrames + kBufferFrames), std::int64_t(0));
         }
     }
