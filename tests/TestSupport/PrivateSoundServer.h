@@ -267,7 +267,11 @@ private:
                          QStringLiteral("--log-level=error"),
                          // Ahead of the build jobs of a busy machine where it may.
                          QStringLiteral("--high-priority=yes"), QStringLiteral("--realtime=yes"),
-                         QStringLiteral("--disable-shm=yes"),
+                         // A stream's sound in shared memory, as a desktop's
+                         // server carries it: the server then tells of every
+                         // block it is done with, a message the engine must
+                         // not wake for each time.
+                         QStringLiteral("--disable-shm=no"),
                          QStringLiteral("-Lmodule-null-sink sink_name=discard rate=48000 channels=2 format=s16le"),
                          QStringLiteral("-Lmodule-native-protocol-unix auth-anonymous=1 socket=") + socket()});
         if (!m_server->waitForStarted(5000))

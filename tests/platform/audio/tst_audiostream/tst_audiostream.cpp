@@ -329,8 +329,10 @@ private slots:
 
     // While a stream plays a metronome's beats, the engine's thread wakes
     // when the server asks for sound (and for work that is due), not on a
-    // tick of its own besides. The stream asks the server for two blocks
-    // (20 ms) at the least at a time.
+    // tick of its own besides, nor for each block PulseAudio, carrying the
+    // sound in shared memory, tells it is done with (107 times a second
+    // here, before). The stream asks the server for two blocks (20 ms) at
+    // the least at a time.
     void wakesWhenTheServerAsks()
     {
         Run run;
