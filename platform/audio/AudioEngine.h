@@ -219,8 +219,10 @@ private:
     // delay. The first report sets it at once.
     void measureDeviceDelay(PulseOutput& output, StreamClock const& clock);
     // Tells the stream's clock estimate what the output has taken by `now`,
-    // and gives the estimate that follows. Under the mixer's mutex.
-    StreamClock const& observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now);
+    // and gives the estimate that follows; `unwritten` frames of the mix are
+    // rendered but not yet written to the stream. Under the mixer's mutex.
+    StreamClock const& observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now,
+                                           std::int64_t unwritten);
     // The mixer's placement and heard delay on the device as measured.
     void setDeviceTimingLocked();
     // A stream that stalled when the mix had rendered `leftAtFrame` is given

@@ -15,7 +15,7 @@ void AudioEngine::awaitServer(PulseOutput& output, bool written)
     // PipeWire's service asks at each cycle of its graph, whatever the least
     // the stream asked to be asked for (up to a hundred times a second), and
     // PulseAudio, carrying the sound in shared memory as a desktop's does,
-    // tells the stream of each block it is done with besides each request
+    // tells the stream of each write it is done with besides each request
     // (its main loop woke the thread 155 times a second so): as the stream
     // holds a quarter of a second queued, the thread sleeps kFillEveryNs
     // from one fill to the next and then takes what the server sent
@@ -23,10 +23,11 @@ void AudioEngine::awaitServer(PulseOutput& output, bool written)
     // Each request is taken as it comes while the server is seen off its
     // time (to tell by how much) and while the device's delay is measured
     // (from the queue as each request is filled).
-    // Every kPromptFillEvery-th fill is still made as a request comes, so
-    // that the stream's clock and the server's time are told from fills made
-    // as the server asked. It is counted in fills, not in waits: a wait that
-    // ends on a message short of a block's room is waited again.
+    // Every kPromptFillEvery-th fill (every other one) is still made as a
+    // request comes, so that the stream's clock and the server's time are
+    // told from fills made as the server asked. It is counted in fills, not
+    // in waits: a wait that ends on a message short of a block's room is
+    // waited again.
     bool const spaced = written && !m_pace.watching() && m_iFilledAtNs >= 0 && m_iDelayMeasuredUntilNs < 0
                         && nowNs() < m_iFilledAtNs + kFillEveryNs && m_nFills % kPromptFillEvery != 0;
     m_bFillSpaced = false;

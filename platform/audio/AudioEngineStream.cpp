@@ -121,14 +121,15 @@ void AudioEngine::resumeDevice()
     m_bSilentNow = false;
 }
 
-StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now)
+StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEstimator& estimator, std::int64_t now,
+                                                    std::int64_t unwritten)
 {
     std::int64_t const rendered = m_mixer.renderedFramesLocked();
     // A server that keeps its stream's time tells the frame it plays as
     // well, which the estimate weighs a step of the requests against.
     std::int64_t queued = 0;
     double const heard = output.keepsStalledTime() && output.reportedQueuedFrames(queued)
-                             ? double(rendered - queued)
+                             ? double(rendered - unwritten - queued)
                              : std::numeric_limits<double>::quiet_NaN();
     return estimator.observe(now, rendered + PulseOutput::kBlockFrames, heard);
 }
@@ -136,27 +137,33 @@ StreamClock const& AudioEngine::observeOutputLocked(PulseOutput& output, ClockEs
 bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator, std::int64_t& idleSince)
 {
     constexpr int kBlock = PulseOutput::kBlockFrames;
-    m_devicePcm.resize(std::size_t(kBlock) * PulseOutput::kChannels);
     // As many blocks as the server has room for, so that the engine wakes
-    // once for each of its requests.
+    // once for each of its requests. They go to the server in one write:
+    // PulseAudio, carrying the sound in shared memory, tells the stream of
+    // each piece written once it is done with it, and every such message
+    // that comes while the engine waits for a request wakes its thread.
     if (!moveMixOnWhenQuiet(output, estimator))
         return false;
-    bool wrote = false;
+    int const room = output.roomFrames();
+    int staged = 0;
+    m_devicePcm.resize(std::size_t(std::max(room, kBlock)) * PulseOutput::kChannels);
+    auto const writeStaged = [&] { return staged == 0 || output.write(m_devicePcm.data(), staged); };
     std::int64_t filledAt = 0;
     double const lineBefore = estimator.clock().offsetFrames;
-    while (output.roomFrames() >= kBlock) {
+    while (room - staged >= kBlock) {
         std::int64_t const now = nowNs();
         {
             std::lock_guard<std::mutex> lock(m_mixer.mutex());
             if (m_bQuit || m_bForceSilent)
-                return true;
+                return writeStaged();
             if (m_mixer.busyLocked() || std::exchange(m_bPrepare, false))
                 idleSince = -1;
             else if (idleSince < 0)
                 idleSince = now;
             // Only a fill made as the server's request came tells its clock
             // (one taken up to kFillEveryNs later would pull the line down).
-            StreamClock const& clock = m_bFillSpaced ? estimator.clock() : observeOutputLocked(output, estimator, now);
+            StreamClock const& clock =
+                m_bFillSpaced ? estimator.clock() : observeOutputLocked(output, estimator, now, staged);
             m_mixer.setClockLocked(clock);
             // Behind by more than the stream's buffer (the engine's thread,
             // or the whole program, was stopped): the server has played on
@@ -184,12 +191,13 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
             m_mixer.setLossLeadNsLocked(m_bCatchingUp ? catchUpLossLeadNs(rendered - m_iCatchUpFromFrame)
                                                       : kLossLeadNs);
         }
-        renderPcm(m_devicePcm.data(), kBlock);
-        if (!output.write(m_devicePcm.data(), kBlock))
-            return false;
-        wrote = true;
+        renderPcm(m_devicePcm.data() + std::size_t(staged) * PulseOutput::kChannels, kBlock);
+        staged += kBlock;
         filledAt = now;
     }
+    if (!writeStaged())
+        return false;
+    bool const wrote = staged > 0;
     if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
         m_pace.clockJumped();
     if (!wrote)

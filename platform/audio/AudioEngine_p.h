@@ -80,8 +80,11 @@ constexpr std::int64_t kLongestWaitNs = 100 * kMs;
 // The least time between two fills of the stream on a server that asks in
 // smaller pieces than the stream asked for: longer than a graph cycle of
 // PipeWire's usual 1024 frames, so that a request has come by then, and far
-// shorter than what the stream holds queued.
-constexpr std::int64_t kFillEveryNs = 30 * kMs;
+// shorter than what the stream holds queued (it keeps 170 ms or more).
+// Each wake-up of the engine's thread costs its processor time (100 us and
+// more on a virtual machine), so the fills are few and the waits between
+// them long.
+constexpr std::int64_t kFillEveryNs = 60 * kMs;
 // The engine's thread, which wakes at least every kLongestWaitNs, came back
 // after this long: it stood still itself (the program was stopped), and the
 // stream ran dry meanwhile (ServerPace::engineStoodStill).
@@ -92,8 +95,10 @@ constexpr std::int64_t kEngineStoodStillNs = 2 * kLongestWaitNs;
 // given, a stream whose rate is converted) no quantum is taken.
 constexpr std::int64_t kLeastGraphQuantum = 32;
 constexpr std::int64_t kMostGraphQuantum = 4096;
-// Of the fills spaced so, one in this many is made as the server asks.
-constexpr std::uint64_t kPromptFillEvery = 3;
+// Of the fills spaced so, one in this many is made as the server asks: one
+// every 60 to 80 ms, enough for ServerPace to tell a steady stretch
+// (ServerPace::kRunRequests in ServerPace::kSteadyNs).
+constexpr std::uint64_t kPromptFillEvery = 2;
 // A server that runs on another moment has the mix moved on where nothing
 // sounds (AudioEngine::moveMixOnWhenQuiet); after this long without such a
 // moment, in what the stream holds queued instead.

@@ -118,7 +118,7 @@ public:
     // after that is judged afresh. Longer than the engine leaves between the
     // fills it has judged while the server keeps its time (it fills a
     // stream that asks at every graph cycle only now and then, and judges
-    // every third fill).
+    // every other fill, 60 to 80 ms apart).
     static constexpr std::int64_t kGapNs = 200000000;
 
 private:

@@ -331,7 +331,12 @@ private slots:
     // when the server asks for sound (and for work that is due), not on a
     // tick of its own besides, nor for each block PulseAudio, carrying the
     // sound in shared memory, tells it is done with (107 times a second
-    // here, before). The stream asks the server for two blocks (20 ms) at
+    // here, before), and it fills the stream's quarter of a second of
+    // buffer in few fills, far apart: each wake-up costs processor time.
+    // With fills 30 ms apart and a block written at a time it woke 50 to 54
+    // times a second on either server; now 29 on PulseAudio, and 35 to 41 on
+    // PipeWire, whose service asks at each cycle of its graph (up to 49 with
+    // every core busy). The stream asks the server for two blocks (20 ms) at
     // the least at a time.
     void wakesWhenTheServerAsks()
     {
@@ -345,7 +350,8 @@ private slots:
             double(threadWaits("TickwrenAudio") - before) * 1e9 / double(AudioEngine::nowNs() - from);
         run.track->stop();
         qInfo("the engine's thread woke %.0f times a second", perSecond);
-        QVERIFY2(perSecond < 75, qPrintable(QString("%1 wake-ups a second").arg(perSecond)));
+        double const most = m_server.kind() == SoundServerKind::PipeWire ? 60 : 40;
+        QVERIFY2(perSecond < most, qPrintable(QString("%1 wake-ups a second").arg(perSecond)));
     }
 
     // The cases' own moves of a stream to another output and back
