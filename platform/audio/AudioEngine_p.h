@@ -77,13 +77,13 @@ constexpr std::int64_t kTakeOverSlackNs = 50 * kMs;
 // The longest the engine waits on the server at once while the stream takes
 // sound (the server asks far more often).
 constexpr std::int64_t kLongestWaitNs = 100 * kMs;
-// The least time between two fills of the stream on a server that asks in
-// smaller pieces than the stream asked for: longer than a graph cycle of
-// PipeWire's usual 1024 frames, so that a request has come by then, and far
-// shorter than what the stream holds queued (it keeps 170 ms or more).
-// Each wake-up of the engine's thread costs its processor time (100 us and
-// more on a virtual machine), so the fills are few and the waits between
-// them long.
+// The least time between two fills of the stream, on either server (PipeWire
+// asks at every cycle of its graph, and PulseAudio with shared memory tells
+// of every write it is done with): longer than a graph cycle of PipeWire's
+// usual 1024 frames, so that a request has come by then, and far shorter
+// than what the stream holds queued (it keeps 170 ms or more). Each wake-up
+// of the engine's thread costs its processor time (90 us and more on a
+// virtual machine), so the fills are few and the waits between them long.
 constexpr std::int64_t kFillEveryNs = 60 * kMs;
 // The engine's thread, which wakes at least every kLongestWaitNs, came back
 // after this long: it stood still itself (the program was stopped), and the
