@@ -326,6 +326,16 @@ void AudioEngine::runOutput()
         primed = false;
         fedDryFrom = -1;
     };
+    // A stream given up for a new one to take the beat on: the new one is
+    // made whether or not anything sounds yet, as a prepared engine's is
+    // (else the engine would rest on the silent clock until something
+    // sounded, and the first beats after be stepped unheard while the new
+    // stream was on its way).
+    auto const replaceOutput = [&] {
+        dropOutput();
+        std::lock_guard<std::mutex> lock(m_mixer.mutex());
+        m_bPrepare = true;
+    };
     auto const leaveDevice = [&] {
         onDevice = false;
         fedDryFrom = -1;
@@ -432,7 +442,7 @@ void AudioEngine::runOutput()
                     m_mixer.setClockLocked(heardLine);
                 }
                 leaveDevice();
-                dropOutput();
+                replaceOutput();
                 continue;
             }
             if (m_bQuit.load())
@@ -622,7 +632,7 @@ void AudioEngine::runOutput()
                     qCDebug(lcAudio) << "The sound server played" << readPast * 1000 / PulseOutput::kRate
                                      << "ms past the silence the new stream was given";
                 if (++overrun < 2) {
-                    dropOutput();
+                    replaceOutput();
                     continue;
                 }
             }

@@ -1134,6 +1134,49 @@ private slots:
         QVERIFY2(late.isEmpty(), qPrintable(late));
     }
 
+    // A prepared engine with nothing to sound yet still goes on to the device
+    // where its first stream is given up because the server played past its
+    // first silence before the engine took the beat over (its thread held up
+    // as the stream began, as on a loaded machine): before, it rested on the
+    // silent clock then until something sounded, and the first note played
+    // waited for a new stream.
+    void aPreparedEngineTakesANewStreamWhereItsFirstIsPlayedPast()
+    {
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        // A stream of the test's own keeps the sink at a short latency, as a
+        // desktop's server is, so that it plays the new stream's silence
+        // through in time.
+        SinkRecorder recorder;
+        QVERIFY(startRecording(recorder));
+        QLoggingCategory::setFilterRules(QStringLiteral("tickwren.audio.debug=true"));
+        AudioLog log;
+        AudioEngine::shutdown();
+        AudioEngine& engine = AudioEngine::instance();
+        engine.prepare();
+        // The engine's thread gets the mixer for a moment in every 150 ms:
+        // each turn of its loop waits that long, and the server plays the
+        // 70 ms of silence a new stream begins with through before the
+        // engine looks again.
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 3000) {
+            {
+                std::lock_guard<std::mutex> lock(engine.mixer().mutex());
+                QThread::msleep(150);
+            }
+            QThread::msleep(1);
+        }
+        QLoggingCategory::setFilterRules(QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
+        QStringList const lines = log.lines();
+        bool const playedPast = std::any_of(lines.begin(), lines.end(), [](QString const& l) {
+            return l.startsWith("The program was stopped as the new stream took the beat over")
+                   || (l.startsWith("The sound server played") && l.contains("past the silence"));
+        });
+        QVERIFY2(playedPast, qPrintable(lines.join('\n')));
+    }
+
     // A server that stops answering in the middle of a sound (stopped, as a
     // hung one is) must not hold up the end of the program: the engine's
     // thread never waits on it without a bound, and quitting interrupts it.
