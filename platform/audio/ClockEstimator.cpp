@@ -29,6 +29,14 @@ StreamClock const& ClockEstimator::observe(std::int64_t ns, std::int64_t rendere
 {
     double const elapsedFrames = double(ns - m_clock.epochNs) * m_clock.rate / 1e9;
     double const o = double(renderedEnd) + m_fRequestShift - elapsedFrames;
+    // Nothing seen for a while: the engine's thread, or the whole program,
+    // was stopped. The stretch before the stop may have seen only a few
+    // fills, late as the machine held them up: no measure of the line to
+    // judge the first ones after it by (each such a step of the requests,
+    // then one back, which the frame played, told roughly just after a stop,
+    // did not tell apart from a step of the clock). The line stands for it.
+    if (m_iLastNs >= 0 && ns - m_iLastNs > kUnobservedNs)
+        hold();
     if (ns - m_iBucketStartNs >= kBucketNs || m_iBucketStartNs < 0) {
         m_fPreviousMax = m_iBucketStartNs < 0 ? o : m_fCurrentMax;
         m_fCurrentMax = o;

@@ -71,6 +71,10 @@ public:
     // The highest observation is kept per stretch of this length, over the
     // current stretch and the one before.
     static constexpr std::int64_t kBucketNs = 500 * 1000000LL;
+    // Longer than this without an observation, the line is held (hold())
+    // before the next is taken: the engine observes the stream at least
+    // every other fill, 120 ms apart.
+    static constexpr std::int64_t kUnobservedNs = 250 * 1000000LL;
     // A difference larger than this is followed at once.
     static constexpr double kJumpSeconds = 0.001;
     // Once settled, a difference between these two is held, and left to

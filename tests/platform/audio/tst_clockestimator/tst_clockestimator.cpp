@@ -221,6 +221,58 @@ private slots:
         QVERIFY2(std::fabs(moved - lineMoves) <= 1.5,
                  qPrintable(QString("the line moved %1 frames, where %2 were due").arg(moved).arg(lineMoves)));
     }
+
+    // A program stopped (a loaded machine, a debugger) observes nothing for
+    // as long, and the few fills it made just before, held up, were late;
+    // after it, it catches up, late again, then fills promptly. Nothing moved:
+    // the server kept its time. The frame played, told just after such a
+    // stop, is off by tens of frames. Before, the estimate took the late
+    // fills before the stop, on their own in their stretch, for a step of
+    // the sink's latency, then the prompt ones after it for a step of the
+    // clock (or, told no frame played, followed both), and every lamp after
+    // the stop lit 1 to 3.7 ms off.
+    void keepsItsLineThroughAStopOfTheProgram_data()
+    {
+        QTest::addColumn<int>("stopMs");
+        QTest::addColumn<double>("lateMs");
+        QTest::addColumn<double>("heardOff");
+        double const notTold = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("half a second, its last fills 1.5 ms late") << 600 << 1.5 << 40.0;
+        QTest::newRow("two and a half seconds, its last fills 3.7 ms late") << 2500 << 3.7 << 100.0;
+        QTest::newRow("half a second, no frame played told") << 600 << 1.5 << notTold;
+    }
+    void keepsItsLineThroughAStopOfTheProgram()
+    {
+        QFETCH(int, stopMs);
+        QFETCH(double, lateMs);
+        QFETCH(double, heardOff);
+        Output output;
+        output.trueOffset = [](std::int64_t) { return 900.0; };
+        ClockEstimator clock(kRate, 0);
+        std::int64_t const late = std::int64_t(lateMs * kMs);
+        std::int64_t const stoppedAt = 3100 * kMs;
+        std::int64_t const continuedAt = stoppedAt + stopMs * kMs;
+        auto const observe = [&](std::int64_t ns, std::int64_t lateNs, double off) {
+            double const heard = double(ns) * kRate / 1e9 + 900.0 - 12000.0 + off;
+            return clock.observe(ns, output.renderedBy(ns, lateNs), heard).frameAt(ns)
+                   - (double(ns) * kRate / 1e9 + 900.0);
+        };
+        std::int64_t ns = kBlockNs;
+        for (; ns <= 3000 * kMs; ns += kBlockNs)
+            observe(ns, 0, 0.0);
+        // The last fills before the stop, a new stretch of observations
+        // begun with them.
+        for (; ns <= stoppedAt; ns += 20 * kMs)
+            observe(ns, late, 0.0);
+        double worst = 0.0;
+        for (ns = continuedAt; ns <= continuedAt + 2000 * kMs; ns += kBlockNs) {
+            bool const catchingUp = ns < continuedAt + 50 * kMs;
+            double const moved = observe(ns, catchingUp ? late : 0, heardOff);
+            if (std::fabs(moved) > std::fabs(worst))
+                worst = moved;
+        }
+        QVERIFY2(std::fabs(worst) <= 2.0, qPrintable(QString("the line moved %1 frames after the stop").arg(worst)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClockEstimator)
