@@ -1150,6 +1150,7 @@ private slots:
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
         QLoggingCategory::setFilterRules(QStringLiteral("tickwren.audio.debug=true"));
+        auto const quieter = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         AudioLog log;
         AudioEngine::shutdown();
         AudioEngine& engine = AudioEngine::instance();
@@ -1157,7 +1158,9 @@ private slots:
         // The engine's thread gets the mixer for a moment in every 150 ms:
         // each turn of its loop waits that long, and the server plays the
         // 70 ms of silence a new stream begins with through before the
-        // engine looks again.
+        // engine looks again. For longer than a sound played once waits for
+        // a stream (2 s), after which the engine's turn as it takes the beat
+        // over waits on the mixer too.
         QElapsedTimer held;
         held.start();
         while (held.elapsed() < 3000) {
@@ -1167,7 +1170,6 @@ private slots:
             }
             QThread::msleep(1);
         }
-        QLoggingCategory::setFilterRules(QString());
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
         QStringList const lines = log.lines();
         bool const playedPast = std::any_of(lines.begin(), lines.end(), [](QString const& l) {
