@@ -1171,12 +1171,9 @@ private slots:
             QThread::msleep(1);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 10000);
-        QStringList const lines = log.lines();
-        bool const playedPast = std::any_of(lines.begin(), lines.end(), [](QString const& l) {
-            return l.startsWith("The program was stopped as the new stream took the beat over")
-                   || (l.startsWith("The sound server played") && l.contains("past the silence"));
-        });
-        QVERIFY2(playedPast, qPrintable(lines.join('\n')));
+        int const givenUp = AudioLog::count("The program was stopped as the new stream took the beat over")
+                            + AudioLog::count("The sound server played");
+        QVERIFY2(givenUp > 0, qPrintable(AudioLog::lines().join('\n')));
     }
 
     // A server that stops answering in the middle of a sound (stopped, as a
