@@ -118,6 +118,7 @@ void AudioEngine::resumeDevice()
     setDeviceTimingLocked();
     m_mixer.setLossLeadNsLocked(kLossLeadNs);
     m_bCatchingUp = false;
+    m_iStreamFullAtNs = -1;
     m_bSilentNow = false;
 }
 
@@ -145,6 +146,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     if (!moveMixOnWhenQuiet(output, estimator))
         return false;
     int const room = output.roomFrames();
+    if (room < kBlock)
+        m_iStreamFullAtNs = nowNs();
     int staged = 0;
     m_devicePcm.resize(std::size_t(std::max(room, kBlock)) * PulseOutput::kChannels);
     auto const writeStaged = [&] { return staged == 0 || output.write(m_devicePcm.data(), staged); };
@@ -180,8 +183,15 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
             // into what is queued again.
             std::int64_t const rendered = m_mixer.renderedFramesLocked();
             std::int64_t const behind = now - clock.nsAt(double(rendered));
+            // Only the engine's own absence is caught up so: a server that
+            // asked for nothing while the engine looked on (PulseAudio,
+            // moving the stream to an output that had rendered ahead, drops
+            // as much of what the stream held queued and then asks for a
+            // whole buffer at once, as the output plays it) takes what it is
+            // given as it plays it, and a beat given a block ahead is heard.
+            bool const engineWasAway = m_iStreamFullAtNs < 0 || now - m_iStreamFullAtNs > kCatchUpBehindNs;
             bool const serverCatchingUp = m_iTakenBackAtNs >= 0 && now - m_iTakenBackAtNs < kTakeBackSettleNs;
-            if (behind > kCatchUpBehindNs && !serverCatchingUp) {
+            if (behind > kCatchUpBehindNs && !serverCatchingUp && (m_bCatchingUp || engineWasAway)) {
                 if (!m_bCatchingUp)
                     m_iCatchUpFromFrame = rendered;
                 m_bCatchingUp = true;
@@ -198,6 +208,8 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     if (!writeStaged())
         return false;
     bool const wrote = staged > 0;
+    if (wrote)
+        m_iStreamFullAtNs = nowNs();
     if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
         m_pace.clockJumped();
     if (!wrote)

@@ -1176,6 +1176,58 @@ private slots:
         QVERIFY2(givenUp > 0, qPrintable(AudioLog::lines().join('\n')));
     }
 
+    // A server that asks for nothing for a moment while the engine looks on
+    // (PulseAudio, moving the stream to an output that had rendered ahead,
+    // asks for nothing until that output has played it out, and then for a
+    // whole buffer; here the server is stopped for less than a stall) is not
+    // taken for a program that was stopped and has its stream to catch up:
+    // every beat given to the server a block or more before it is heard is
+    // sounded. Before, the engine stepped those due within 60 ms and more of
+    // the server's first request after it, unheard.
+    void aServerThatAskedForNothingAMomentHasNothingCaughtUp()
+    {
+        // pipewire-pulse, stopped, goes on where it stood still rather than
+        // keep its time, and the engine moves its mix on by the time it lost,
+        // stepping the beats it passes over.
+        if (m_server.kind() == SoundServerKind::PipeWire)
+            QSKIP("only a server that keeps its time through a stop asks for a whole buffer at once");
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        QLoggingCategory::setFilterRules(QStringLiteral("tickwren.audio.debug=true"));
+        auto const quieter = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        AudioLog log;
+        AudioEngine& engine = AudioEngine::instance();
+        engine.prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
+        TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
+        track.setHistory(true);
+        // Beats close enough that some always fall due in the first 60 ms
+        // after the server asks again.
+        constexpr std::int64_t kInterval = 20000000;
+        track.start(AudioEngine::nowNs() + 300000000, kInterval);
+        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 40, 10000);
+        m_server.pause();
+        QThread::msleep(350);
+        m_server.resume();
+        std::int64_t const resumedAt = AudioEngine::nowNs();
+        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 120, 10000);
+        track.stop();
+        // Where the engine waited on the server for longer than a stall (a
+        // loaded machine), the silent clock carried the beat, and stepped
+        // every beat meanwhile.
+        if (AudioLog::count("The sound server asked for no sound for") > 0)
+            QSKIP("the engine took the server for stalled");
+        QString wrong;
+        for (TickwrenAudio::RenderedBeat const& b : track.takeHistory())
+            if (b.late && b.heardNs - b.renderedNs > 20000000)
+                wrong += QString("beat %1, heard %2 ms after the server was continued, stepped %3 ms before; ")
+                             .arg(b.index)
+                             .arg((b.heardNs - resumedAt) / 1e6)
+                             .arg((b.heardNs - b.renderedNs) / 1e6);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong + "\n" + AudioLog::lines().join('\n')));
+        QVERIFY(track.lateCount() > 0); // the server did miss beats
+    }
+
     // A server that stops answering in the middle of a sound (stopped, as a
     // hung one is) must not hold up the end of the program: the engine's
     // thread never waits on it without a bound, and quitting interrupts it.
