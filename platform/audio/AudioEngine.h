@@ -264,8 +264,8 @@ private:
     bool m_bCatchingUp = false;
     // Where the catching up began, in the mix's frames; engine thread only.
     std::int64_t m_iCatchUpFromFrame = 0;
-    // When the engine last left the stream holding all its server asked for,
-    // or found it asking for nothing (-1: not yet on this stream); engine
+    // When the engine last left the stream holding all its server asked for
+    // (every turn that serves it does; -1: not yet on this stream); engine
     // thread only.
     std::int64_t m_iStreamFullAtNs = -1;
     // When a stalled stream was last taken back; engine thread only.

@@ -146,8 +146,6 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     if (!moveMixOnWhenQuiet(output, estimator))
         return false;
     int const room = output.roomFrames();
-    if (room < kBlock)
-        m_iStreamFullAtNs = nowNs();
     int staged = 0;
     m_devicePcm.resize(std::size_t(std::max(room, kBlock)) * PulseOutput::kChannels);
     auto const writeStaged = [&] { return staged == 0 || output.write(m_devicePcm.data(), staged); };
@@ -207,9 +205,10 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     }
     if (!writeStaged())
         return false;
+    // Whether it asked for nothing or was given all it asked for, the
+    // stream now holds what its server wants.
+    m_iStreamFullAtNs = nowNs();
     bool const wrote = staged > 0;
-    if (wrote)
-        m_iStreamFullAtNs = nowNs();
     if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
         m_pace.clockJumped();
     if (!wrote)
