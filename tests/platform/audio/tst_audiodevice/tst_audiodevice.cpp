@@ -43,14 +43,23 @@ void sleepUntil(std::int64_t ns)
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns)));
 }
 
-// The engine's lines, as its thread writes them, while one of these lives.
+// The engine's lines, as its thread writes them, while one of these lives;
+// with `debugLines`, also those it writes only for tracing.
 class AudioLog
 {
 public:
-    AudioLog() { s_previous = qInstallMessageHandler(&AudioLog::handle); }
+    explicit AudioLog(bool debugLines = false)
+        : m_bDebugLines(debugLines)
+    {
+        if (m_bDebugLines)
+            QLoggingCategory::setFilterRules(QStringLiteral("tickwren.audio.debug=true"));
+        s_previous = qInstallMessageHandler(&AudioLog::handle);
+    }
     ~AudioLog()
     {
         qInstallMessageHandler(s_previous);
+        if (m_bDebugLines)
+            QLoggingCategory::setFilterRules(QString());
         std::lock_guard<std::mutex> lock(s_mutex);
         s_lines.clear();
     }
@@ -80,6 +89,7 @@ private:
         if (s_previous)
             s_previous(type, context, message);
     }
+    bool const m_bDebugLines;
     static inline std::mutex s_mutex;
     static inline QStringList s_lines;
     static inline QtMessageHandler s_previous = nullptr;
@@ -1149,9 +1159,7 @@ private slots:
         // through in time.
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
-        QLoggingCategory::setFilterRules(QStringLiteral("tickwren.audio.debug=true"));
-        auto const quieter = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-        AudioLog log;
+        AudioLog log(true);
         AudioEngine::shutdown();
         AudioEngine& engine = AudioEngine::instance();
         engine.prepare();
@@ -1193,9 +1201,7 @@ private slots:
             QSKIP("only a server that keeps its time through a stop asks for a whole buffer at once");
         if (!m_server.running())
             QVERIFY(m_server.start());
-        QLoggingCategory::setFilterRules(QStringLiteral("tickwren.audio.debug=true"));
-        auto const quieter = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-        AudioLog log;
+        AudioLog log(true);
         AudioEngine& engine = AudioEngine::instance();
         engine.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
