@@ -265,8 +265,8 @@ private:
     // Where the catching up began, in the mix's frames; engine thread only.
     std::int64_t m_iCatchUpFromFrame = 0;
     // When the engine last left the stream holding all its server asked for
-    // (every turn that serves it does; -1: not yet on this stream); engine
-    // thread only.
+    // (every turn that serves it does; -1: not yet on this stream, or not
+    // since the engine stood still); engine thread only.
     std::int64_t m_iStreamFullAtNs = -1;
     // When a stalled stream was last taken back; engine thread only.
     std::int64_t m_iTakenBackAtNs = -1;

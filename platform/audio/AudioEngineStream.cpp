@@ -206,9 +206,11 @@ bool AudioEngine::renderToDevice(PulseOutput& output, ClockEstimator& estimator,
     if (!writeStaged())
         return false;
     // Whether it asked for nothing or was given all it asked for, the
-    // stream now holds what its server wants.
-    m_iStreamFullAtNs = nowNs();
+    // stream now holds what its server wants; after the engine's own
+    // absence, only once it was given something.
     bool const wrote = staged > 0;
+    if (wrote || m_iStreamFullAtNs >= 0)
+        m_iStreamFullAtNs = nowNs();
     if (std::fabs(estimator.clock().offsetFrames - lineBefore) > ClockEstimator::kHoldSeconds * PulseOutput::kRate * 2)
         m_pace.clockJumped();
     if (!wrote)
@@ -368,8 +370,13 @@ void AudioEngine::runOutput()
             dropOutput();
         }
         std::int64_t const now = nowNs();
-        if (onDevice && turnAt >= 0 && now - turnAt > kEngineStoodStillNs)
+        if (onDevice && turnAt >= 0 && now - turnAt > kEngineStoodStillNs) {
             m_pace.engineStoodStill();
+            // Its last look at the stream (no room wanted, say) is as old as
+            // the stand-still, which may have come just after it: the stream
+            // ran dry meanwhile, and counts as full again only once filled.
+            m_iStreamFullAtNs = -1;
+        }
         turnAt = now;
         {
             std::lock_guard<std::mutex> lock(m_mixer.mutex());

@@ -320,6 +320,21 @@ class TestAudioDevice : public QObject
             20000);
     }
 
+    // On the device, 40 beats into a track with its history kept, of a beat
+    // every 20 ms: close enough that some always fall due within any margin
+    // the engine keeps on a stream it has to catch up (60 ms and more).
+    void playCloseBeats(TickwrenAudio::BeatTrack& track)
+    {
+        if (!m_server.running())
+            QVERIFY(m_server.start());
+        AudioEngine& engine = AudioEngine::instance();
+        engine.prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
+        track.setHistory(true);
+        track.start(AudioEngine::nowNs() + 300000000, 20000000);
+        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 40, 10000);
+    }
+
 private slots:
     void init()
     {
@@ -1199,19 +1214,11 @@ private slots:
         // stepping the beats it passes over.
         if (m_server.kind() == SoundServerKind::PipeWire)
             QSKIP("only a server that keeps its time through a stop asks for a whole buffer at once");
-        if (!m_server.running())
-            QVERIFY(m_server.start());
         AudioLog log(true);
-        AudioEngine& engine = AudioEngine::instance();
-        engine.prepare();
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.isSilent(), 5000);
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
-        track.setHistory(true);
-        // Beats close enough that some always fall due in the first 60 ms
-        // after the server asks again.
-        constexpr std::int64_t kInterval = 20000000;
-        track.start(AudioEngine::nowNs() + 300000000, kInterval);
-        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 40, 10000);
+        playCloseBeats(track);
+        if (QTest::currentTestFailed())
+            return;
         m_server.pause();
         QThread::msleep(350);
         m_server.resume();
@@ -1232,6 +1239,63 @@ private slots:
                              .arg((b.heardNs - b.renderedNs) / 1e6);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong + "\n" + AudioLog::lines().join('\n')));
         QVERIFY(track.lateCount() > 0); // the server did miss beats
+    }
+
+    // The engine's own absence is caught up wherever in its turn it falls:
+    // held up (a loaded machine, a stop of the program) just after it found
+    // its stream wanting no sound, it must not take that look for the stream
+    // being full after it. The stream ran dry meanwhile, and the server
+    // takes in all it missed before it plays the stream again (pipewire-pulse
+    // up to 130 ms after it was sent a stop's worth), so a beat sent with
+    // less lead than that is lost though counted as sounded (before, now and
+    // then after a stop of the program: a beat sent 67 to 108 ms ahead while
+    // the server's thread was held longer). Held here on the mixer's lock,
+    // which its thread takes at the top of each turn, while the server's
+    // main thread is held so that the thread's last look found no room.
+    void anEngineHeldUpJustAfterItFoundNoRoomCatchesItsStreamUp()
+    {
+        AudioLog log(true);
+        TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
+        playCloseBeats(track);
+        if (QTest::currentTestFailed())
+            return;
+        AudioEngine& engine = AudioEngine::instance();
+        bool held = false;
+        std::thread holder([&] { held = m_server.holdMainThread(300); });
+        // The engine's thread has looked, found no room, and waits on the
+        // server by now; it stands still on the lock once its wait ends, the
+        // server's requests coming in meanwhile.
+        QThread::msleep(200);
+        std::int64_t continuedAt = 0;
+        {
+            std::lock_guard<std::mutex> lock(engine.mixer().mutex());
+            QThread::msleep(600);
+            continuedAt = AudioEngine::nowNs();
+        }
+        holder.join();
+        if (!held)
+            QSKIP("the test may not trace the sound server");
+        QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 120, 10000);
+        track.stop();
+        if (AudioLog::count("The sound server asked for no sound for") > 0)
+            QSKIP("the engine took the server for stalled");
+        // Caught up, a stream keeps at least 60 ms of lead on a beat it
+        // sounds, and more the more it was sent to catch up.
+        constexpr std::int64_t kCaughtUpLeadNs = 60000000;
+        QString wrong;
+        int stepped = 0;
+        for (TickwrenAudio::RenderedBeat const& b : track.takeHistory()) {
+            if (b.renderedNs < continuedAt || b.renderedNs > continuedAt + 100000000)
+                continue;
+            if (b.late)
+                ++stepped;
+            else if (b.heardNs - b.renderedNs < kCaughtUpLeadNs)
+                wrong += QString("beat %1 sounded, sent %2 ms before it is heard; ")
+                             .arg(b.index)
+                             .arg((b.heardNs - b.renderedNs) / 1e6);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong + "\n" + AudioLog::lines().join('\n')));
+        QVERIFY(stepped > 0); // the stream did run dry
     }
 
     // A server that stops answering in the middle of a sound (stopped, as a
