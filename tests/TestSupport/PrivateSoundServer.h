@@ -137,6 +137,11 @@ public:
     void pauseRenderer() { signal(m_kind == SoundServerKind::PipeWire ? m_graph.get() : m_server.get(), SIGSTOP); }
     void resumeRenderer() { signal(m_kind == SoundServerKind::PipeWire ? m_graph.get() : m_server.get(), SIGCONT); }
 
+    // Why a case that holds the server's main thread up is skipped where
+    // holdMainThread() could not.
+    static constexpr char const* kCannotHoldTheServer =
+        "this test may not trace the server's process (ptrace), and cannot hold its main thread up";
+
     // The main thread of the server the program talks to held up for `ms`
     // while its other threads run on (ptrace): as a busy machine may starve
     // a thread that is not real-time, while pipewire-pulse's thread that

@@ -911,7 +911,7 @@ private slots:
             }
             stopPlayer(continueAt);
             if (serverHeldMs > 0 && !m_server.holdMainThread(serverHeldMs))
-                QSKIP("the test may not trace the sound server");
+                QSKIP(PrivateSoundServer::kCannotHoldTheServer);
         }
         QTest::qWait(2000);
         // The beats heard by now are judged. The player plays on for as long
@@ -1274,7 +1274,7 @@ private slots:
         }
         holder.join();
         if (!held)
-            QSKIP("the test may not trace the sound server");
+            QSKIP(PrivateSoundServer::kCannotHoldTheServer);
         QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 120, 10000);
         track.stop();
         if (AudioLog::count("The sound server asked for no sound for") > 0)

@@ -47,9 +47,6 @@ constexpr std::int64_t kRecordingLossAtMost = 2048;
 // How close to the sound the lamps light, on PipeWire (the sound on the
 // null sink comes within a millisecond of when the engine says).
 constexpr double kLampsWithinMs = 4.0;
-// Why a case that holds the server's main thread up (ptrace) is skipped.
-constexpr char const* kCannotHoldTheServer =
-    "this test may not trace the server's process (ptrace), and cannot hold its main thread up";
 
 // A click that rings on its own tone, 1 kHz at 48 kHz, `frames` long,
 // dying away over `decay` frames.
@@ -823,7 +820,7 @@ private slots:
         // time to run, not a wait for anything.
         while (heldMs > 0 && AudioEngine::nowNs() < streamSettledBy) {
             if (!m_server.holdMainThread(heldMs))
-                QSKIP(kCannotHoldTheServer);
+                QSKIP(PrivateSoundServer::kCannotHoldTheServer);
             QThread::msleep(40);
         }
         QTRY_VERIFY_WITH_TIMEOUT(track.renderedCount() >= 12, 20000);
@@ -895,7 +892,7 @@ private slots:
         bool traced = true;
         QVERIFY(heldAsItBeganMs > 0 ? startStreamHeldUp(heldAsItBeganMs, traced, heldAfterMs) : startStream());
         if (!traced)
-            QSKIP(kCannotHoldTheServer);
+            QSKIP(PrivateSoundServer::kCannotHoldTheServer);
         SinkRecorder recorder;
         QVERIFY(recorder.startReference(m_server.address().toUtf8()));
         QVERIFY(recorder.start(m_server));
@@ -1184,11 +1181,11 @@ private slots:
         if (heldAsItBeganMs > 0)
             QVERIFY(startStreamHeldUp(heldAsItBeganMs, traced));
         if (!traced)
-            QSKIP(kCannotHoldTheServer);
+            QSKIP(PrivateSoundServer::kCannotHoldTheServer);
         QVERIFY(startRun(run, 288 * kMs, true));
         if (what == StoodStill::ServerMainThread) {
             if (!m_server.holdMainThread(stopMs))
-                QSKIP(kCannotHoldTheServer);
+                QSKIP(PrivateSoundServer::kCannotHoldTheServer);
         } else {
             if (renderer)
                 m_server.pauseRenderer();
