@@ -475,6 +475,9 @@ private slots:
         QFETCH(int, bpm);
         QFETCH(int, beats);
         QFETCH(int, heldMs);
+        // A beat placed late tells, with the engine's tracing, where the
+        // engine could render its change again from, and why.
+        AudioLog log(true);
         AudioEngine& engine = AudioEngine::instance();
         SinkRecorder recorder;
         QVERIFY(startRecording(recorder));
@@ -545,9 +548,12 @@ private slots:
             inTime[i] = asked[i] <= series->dueNs(k) + AudioEngine::kPlacementLatencyNs - AudioEngine::deviceBufferNs();
             if (!inTime[i] || k == 0)
                 continue;
-            QVERIFY2(
-                placed[i].lateFrames == 0,
-                qPrintable(QString("beat %1 started %2 frames late, asked in time").arg(k).arg(placed[i].lateFrames)));
+            QVERIFY2(placed[i].lateFrames == 0,
+                     qPrintable(QString("beat %1 started %2 frames late, asked %3 ms before it was due\n%4")
+                                    .arg(k)
+                                    .arg(placed[i].lateFrames)
+                                    .arg(double(series->dueNs(k) - asked[i]) / 1e6)
+                                    .arg(AudioLog::lines().join('\n'))));
             QCOMPARE(placed[i].startFrame - placed[0].startFrame, k * intervalFrames);
         }
 

@@ -1335,12 +1335,17 @@ private slots:
                     ++checked;
                     std::int64_t const nearest = nearestTo(b.frame + offset);
                     farthest = std::max(farthest, qAbs(nearest));
+                    // How far ahead the engine rendered it tells a beat the
+                    // server took too late from one the engine misplaced.
                     if (b.sound != 0 || !foundAt(b.frame + offset))
                         off.insert(b.heardNs, QString("beat %1, heard %2 ms after the server answered again, not at "
-                                                      "its place (the nearest sound %3 frames from it)")
+                                                      "its place (the nearest sound %3 frames from it; %4 %5 ms "
+                                                      "before it was heard)")
                                                   .arg(b.index)
                                                   .arg((b.heardNs - resumed) / 1e6)
-                                                  .arg(nearest));
+                                                  .arg(nearest)
+                                                  .arg(b.late ? "stepped" : "rendered")
+                                                  .arg((b.heardNs - b.renderedNs) / 1e6));
                 }
                 return off;
             };
@@ -1724,6 +1729,7 @@ private slots:
             return true;
         };
         QVERIFY(play(0));
+        std::int64_t const firstPlayedAt = AudioEngine::nowNs();
         std::vector<TickwrenAudio::Placement> placed;
         auto const placedAll = [&](std::size_t count) {
             for (TickwrenAudio::Placement const& p : engine.mixer().takePlacements())
@@ -1764,8 +1770,10 @@ private slots:
         QString late;
         for (TickwrenAudio::Placement const& p : placed)
             if (p.lateFrames != 0)
-                late += QString("a note due %1 ms after the move started %2 frames late; ")
+                late += QString("a note due %1 ms after the move, asked %2 ms before it was due, started %3 frames "
+                                "late; ")
                             .arg(double(p.dueNs - moves.front().atNs) / 1e6)
+                            .arg(double(p.dueNs - (p.dueNs == series->dueNs(0) ? firstPlayedAt : playedAt)) / 1e6)
                             .arg(p.lateFrames);
         QVERIFY2(late.isEmpty(), qPrintable(late));
     }
