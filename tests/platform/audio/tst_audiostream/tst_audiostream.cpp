@@ -808,6 +808,10 @@ private slots:
             QVERIFY(recorder.start(m_server));
         }
         QVERIFY(startStream());
+        // The device's delay as the stream takes sound, and (below) as the
+        // engine has it once the first second is measured: a beat off by
+        // their difference was placed by the one and recorded by the other.
+        std::int64_t const delayAtStart = AudioEngine::deviceDelayNs();
         EngineMoves::startRecording();
         std::int64_t const streamSettledBy = AudioEngine::nowNs() + TickwrenAudio::ClockEstimator::kSettleNs;
         TickwrenAudio::BeatTrack track({m_click}, std::make_unique<Clicks>());
@@ -841,10 +845,13 @@ private slots:
                 - (first + b.index * interval + AudioEngine::kPlacementLatencyNs + AudioEngine::deviceBufferNs());
             QVERIFY2(qAbs(off) <= std::int64_t(allowedUs) * 1000,
                      qPrintable(QString("beat %1, rendered %2 ms after the first was due, "
-                                        "heard %3 ms off the moment asked for")
+                                        "heard %3 ms off the moment asked for (the device's delay %4 ms as the "
+                                        "stream took sound, %5 ms at the end)")
                                     .arg(b.index)
                                     .arg((b.renderedNs - first) / 1e6)
-                                    .arg(off / 1e6)));
+                                    .arg(off / 1e6)
+                                    .arg(delayAtStart / 1e6)
+                                    .arg(AudioEngine::deviceDelayNs() / 1e6)));
             (b.renderedNs < streamSettledBy ? before : after) += 1;
         }
         if (after == 0)
