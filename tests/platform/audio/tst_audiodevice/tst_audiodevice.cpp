@@ -548,12 +548,13 @@ private slots:
             inTime[i] = asked[i] <= series->dueNs(k) + AudioEngine::kPlacementLatencyNs - AudioEngine::deviceBufferNs();
             if (!inTime[i] || k == 0)
                 continue;
-            QVERIFY2(placed[i].lateFrames == 0,
-                     qPrintable(QString("beat %1 started %2 frames late, asked %3 ms before it was due\n%4")
-                                    .arg(k)
-                                    .arg(placed[i].lateFrames)
-                                    .arg(double(series->dueNs(k) - asked[i]) / 1e6)
-                                    .arg(AudioLog::lines().join('\n'))));
+            // The message, with the engine's whole log, only for a beat placed late.
+            if (placed[i].lateFrames != 0)
+                QFAIL(qPrintable(QString("beat %1 started %2 frames late, asked %3 ms before it was due\n%4")
+                                     .arg(k)
+                                     .arg(placed[i].lateFrames)
+                                     .arg(double(series->dueNs(k) - asked[i]) / 1e6)
+                                     .arg(AudioLog::lines().join('\n'))));
             QCOMPARE(placed[i].startFrame - placed[0].startFrame, k * intervalFrames);
         }
 
