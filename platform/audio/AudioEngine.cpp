@@ -120,6 +120,11 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output, StreamClock const& clo
     std::int64_t quantum = 0;
     std::int64_t frames = 0;
     if (!settled) {
+        // PulseAudio's reports, which the measure rests on, come every 50 ms
+        // meanwhile: one in a few may come late (DelayMeasure.h), and five a
+        // second left the median to as few as three.
+        if (output.keepsStalledTime())
+            output.setTimingEvery(kDelayTimingEveryNs);
         // Once the server was held up, what it says of the stream lies short
         // for seconds (by 2000 frames after its main thread stood still for
         // 0.3 s): the measure ends there, and the median is taken of what came
@@ -162,7 +167,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output, StreamClock const& clo
         if (!m_bDelaySpoiled && output.readStepFrames() > 0 && reported > 0) {
             std::int64_t const at = nowNs();
             std::lock_guard<std::mutex> lock(m_mixer.mutex());
-            m_lPlayedFrames.push_back({at, m_mixer.renderedFramesLocked() - reported});
+            m_lPlayedFrames.push_back({at, m_mixer.renderedFramesLocked() - reported, output.reportTransportNs()});
         }
 
         // The first report places the stream's first sounds, unless a
@@ -194,6 +199,7 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output, StreamClock const& clo
         }
     } else {
         m_iDelayMeasuredUntilNs = -1;
+        output.setTimingEvery(PulseOutput::kTimingEveryNs);
         // The graph's quantum, as the first second's timing reports tell it:
         // a stall of PipeWire's service costs whole quanta (ServerPace).
         std::int64_t const step = output.readStepFrames();
@@ -222,14 +228,16 @@ void AudioEngine::measureDeviceDelay(PulseOutput& output, StreamClock const& clo
             // short of the clock for a whole stream, and the lamps lit up to
             // 10 ms before the sound for as long as it lasted. A report the
             // server was slow to send lies short of the frame it plays: the
-            // median is taken, which such reports do not move.
-            std::vector<std::int64_t> ahead;
-            ahead.reserve(m_lPlayedFrames.size());
-            for (PlayedFrame const& p : m_lPlayedFrames)
-                ahead.push_back(std::llround(clock.frameAt(p.atNs)) - p.frame);
-            auto const middle = ahead.begin() + std::ptrdiff_t(ahead.size() / 2);
-            std::nth_element(ahead.begin(), middle, ahead.end());
-            frames = *middle;
+            // median is taken, which such reports do not move, of those
+            // that came promptly (DelayMeasure.h).
+            std::optional<std::int64_t> const ahead = aheadOfPlayedFrames(m_lPlayedFrames, clock, kLeastPromptFills);
+            if (!ahead) {
+                qCDebug(lcAudio) << "Too few of the server's reports came promptly as the delay was measured: it "
+                                    "is kept at"
+                                 << deviceDelayNs() / kMs << "ms";
+                return;
+            }
+            frames = *ahead;
         } else {
             // Too little to go by: the delay measured before is kept.
             if (m_bDelaySpoiled)

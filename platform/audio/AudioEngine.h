@@ -15,6 +15,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/BeatSeries.h"
+#include "platform/audio/DelayMeasure.h"
 #include "platform/audio/ServerPace.h"
 
 #include <QString>
@@ -311,11 +312,6 @@ private:
     bool m_bDelaySpoiled = false;
     // The frame the server played at each fill of the first second, as its
     // timing reports tell it, and when.
-    struct PlayedFrame
-    {
-        std::int64_t atNs;
-        std::int64_t frame;
-    };
     std::vector<PlayedFrame> m_lPlayedFrames;
     mutable std::mutex m_formatMutex;
     OutputFormat m_format;

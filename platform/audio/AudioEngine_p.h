@@ -67,6 +67,11 @@ constexpr std::int64_t kFedDryNs = 400 * kMs;
 // of its server's in it (AudioEngine::renderToDevice): a millisecond, as the
 // requests waver.
 constexpr double kStartLineRiseFrames = PulseOutput::kRate / 1000.0;
+// While a new stream's delay is measured on PulseAudio, its server's timing is
+// asked for this often (AudioEngine::measureDeviceDelay), and the median is
+// taken of this many fills at the least whose reports came promptly.
+constexpr std::int64_t kDelayTimingEveryNs = 50 * kMs;
+constexpr std::size_t kLeastPromptFills = 5;
 // How long a new stream's server is given to tell how far it has read
 // (AudioEngine::runOutput); a local server answers within a millisecond or
 // two, and where one held up does not, its requests tell.

@@ -54,6 +54,7 @@ bool PulseOutput::begin()
     close();
     m_iUnansweredNs = 0;
     m_iTimingAskedNs = -1;
+    m_iTimingEveryNs = kTimingEveryNs;
     m_bTimingAsked = false;
     m_iTimingWaitedNs = 0;
     m_iLastReadIndex = -1;
@@ -172,7 +173,7 @@ void PulseOutput::askForTiming()
     if (m_state != State::Ready || !m_pStream)
         return;
     std::int64_t const now = AudioMixer::nowNs();
-    if (m_iTimingAskedNs >= 0 && now - m_iTimingAskedNs < kTimingEveryNs)
+    if (m_iTimingAskedNs >= 0 && now - m_iTimingAskedNs < m_iTimingEveryNs)
         return;
     m_iTimingAskedNs = now;
     // A question still unanswered goes on counting.
@@ -445,6 +446,13 @@ std::int64_t PulseOutput::readPastWrittenFrames(std::int64_t maxWaitNs)
     if (!answered || !reportedUnreadFrames(unread))
         return -1;
     return std::max<std::int64_t>(0, -unread);
+}
+
+std::int64_t PulseOutput::reportTransportNs() const
+{
+    pa_timing_info const* timing =
+        m_state == State::Ready && m_pStream ? pa_stream_get_timing_info(m_pStream) : nullptr;
+    return timing ? std::int64_t(timing->transport_usec) * 1000 : -1;
 }
 
 bool PulseOutput::timingHeldUp() const

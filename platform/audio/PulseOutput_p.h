@@ -122,6 +122,13 @@ public:
     // much short; one that rests on an old report tells nothing of the time
     // since.
     bool timingHeldUp() const;
+    // How long the last timing report took to reach the program once the
+    // server made it, as libpulse tells it; -1 without one.
+    std::int64_t reportTransportNs() const;
+    // Asks for the server's timing every `ns` from now on, kTimingEveryNs
+    // unless set (for each stream afresh).
+    void setTimingEvery(std::int64_t ns) { m_iTimingEveryNs = ns; }
+    static constexpr std::int64_t kTimingEveryNs = 200000000;
     static constexpr std::int64_t kLateTimingNs = 20000000;
     static constexpr std::int64_t kUnansweredTimingNs = 100000000;
     // Frames written that the server has not taken from the stream yet, by
@@ -200,9 +207,9 @@ private:
     bool openStream();
     // The most messages pump(0) takes at once.
     static constexpr int kMostPendingMessages = 32;
-    // Asks the server for its timing of the stream, at most every kTimingEveryNs.
+    // Asks the server for its timing of the stream, at most every
+    // m_iTimingEveryNs.
     void askForTiming();
-    static constexpr std::int64_t kTimingEveryNs = 200000000;
     // What a timing report told of the read index (readStepFrames()).
     void noteReadIndex();
     // Frames written that the server has not read, as its last timing report
@@ -216,6 +223,7 @@ private:
     State m_state = State::Closed;
     std::int64_t m_iUnansweredNs = 0;
     std::int64_t m_iTimingAskedNs = -1;
+    std::int64_t m_iTimingEveryNs = kTimingEveryNs;
     // A question of the stream's timing not answered yet, and how long the
     // program has waited on the server since it was asked.
     bool m_bTimingAsked = false;
