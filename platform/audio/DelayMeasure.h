@@ -11,7 +11,7 @@
 // latency of 0 where it has fallen below). On a loaded machine every report
 // found more than a millisecond off the others had come more than a
 // millisecond later than the promptest (32 of 1250, some 5 ms off), and two
-// such reports of four moved the median by 2 ms. Only the fills whose report
+// such reports of four moved the median by 2.5 ms. Only the fills whose report
 // came within kLateReportNs of the promptest are taken.
 
 #include "platform/audio/AudioMixer.h"

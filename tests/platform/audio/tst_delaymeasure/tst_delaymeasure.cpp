@@ -17,6 +17,8 @@ constexpr int kRate = 48000;
 constexpr std::int64_t kMs = 1000000;
 // The delay measured where every report tells the truth: 270 ms.
 constexpr std::int64_t kAheadFrames = 12960;
+// As the engine asks of a measure.
+constexpr std::size_t kLeastFills = 5;
 
 StreamClock streamsLine()
 {
@@ -40,30 +42,27 @@ private slots:
     {
         QTest::addColumn<QList<int>>("transportUs");
         QTest::addColumn<QList<int>>("behindFrames");
-        QTest::addColumn<int>("least");
         QTest::addColumn<int>("expected"); // frames over kAheadFrames; -1: none
 
-        QTest::newRow("every report prompt") << QList<int>{300, 400, 200, 500} << QList<int>{0, 0, 0, 0} << 5 << 0;
+        QTest::newRow("every report prompt") << QList<int>{300, 400, 200, 500} << QList<int>{0, 0, 0, 0} << 0;
         QTest::newRow("two of four sent late, as on the loaded machine")
-            << QList<int>{4132, 389, 74, 2795} << QList<int>{163, 0, 0, 120} << 5 << 0;
+            << QList<int>{4132, 389, 74, 2795} << QList<int>{163, 0, 0, 120} << 0;
         QTest::newRow("three of five sent late")
-            << QList<int>{3000, 200, 5000, 300, 9800} << QList<int>{100, 0, 200, 0, 260} << 5 << 0;
+            << QList<int>{3000, 200, 5000, 300, 9800} << QList<int>{100, 0, 200, 0, 260} << 0;
         // Every report as late as the next: none is left out for it.
-        QTest::newRow("all sent equally late")
-            << QList<int>{3000, 3200, 3100, 3300} << QList<int>{0, 0, 0, 0} << 5 << 0;
+        QTest::newRow("all sent equally late") << QList<int>{3000, 3200, 3100, 3300} << QList<int>{0, 0, 0, 0} << 0;
         // A prompt report off the others is not one to leave out: the
         // median still holds against it.
         QTest::newRow("one prompt report off")
-            << QList<int>{300, 400, 200, 500, 300} << QList<int>{0, 0, 90, 0, 0} << 5 << 0;
-        QTest::newRow("lateness not told") << QList<int>{-1, -1, -1, -1, -1} << QList<int>{0, 150, 0, 0, 0} << 5 << 0;
-        // Only one report came promptly: its three fills are too few.
-        QTest::newRow("too few prompt") << QList<int>{4000, 300, 5000, 6000} << QList<int>{150, 0, 200, 250} << 5 << -1;
+            << QList<int>{300, 400, 200, 500, 300} << QList<int>{0, 0, 90, 0, 0} << 0;
+        QTest::newRow("lateness not told") << QList<int>{-1, -1, -1, -1, -1} << QList<int>{0, 150, 0, 0, 0} << 0;
+        // Only one report came promptly: its three fills are fewer than five.
+        QTest::newRow("too few prompt") << QList<int>{4000, 300, 5000, 6000} << QList<int>{150, 0, 200, 250} << -1;
     }
     void takesTheReportsThatCamePromptly()
     {
         QFETCH(QList<int>, transportUs);
         QFETCH(QList<int>, behindFrames);
-        QFETCH(int, least);
         QFETCH(int, expected);
         QCOMPARE(transportUs.size(), behindFrames.size());
         StreamClock const clock = streamsLine();
@@ -75,7 +74,7 @@ private slots:
                 fills.push_back({at, played, transportUs[r] < 0 ? -1 : std::int64_t(transportUs[r]) * 1000});
             }
         }
-        std::optional<std::int64_t> const ahead = TickwrenAudio::aheadOfPlayedFrames(fills, clock, std::size_t(least));
+        std::optional<std::int64_t> const ahead = TickwrenAudio::aheadOfPlayedFrames(fills, clock, kLeastFills);
         if (expected < 0) {
             QVERIFY2(!ahead, qPrintable(QString("measured %1 frames from too few reports").arg(ahead.value_or(0))));
             return;
